@@ -1,0 +1,27 @@
+#pragma once
+// The prize ladder: amounts, suspense waits, sounds and what each step secures.
+#include <QString>
+
+namespace prizes {
+
+struct StepRow {
+  int step;
+  const char* amount;      // as shown everywhere ("1.000 Kč")
+  int waitMs;              // suspense before the result
+  const char* soundRight;  // relative to the program folder
+  const char* soundWrong;
+  int securedRight;
+  int securedWrong;        // the safe step below
+  int animationRight;      // action of the animation screen
+};
+
+// Step 1 ... 15; nullptr outside.
+const StepRow* Step(int step);
+
+// The amount text of a step; empty for any step outside 1 ... 15.
+QString OdpovidajiciPenize(int step);
+
+// Safe steps: a wrong answer above them falls back to them.
+bool IsSafeStep(int step);
+
+}  // namespace prizes
