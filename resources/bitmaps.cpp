@@ -1,109 +1,122 @@
-// Plain first drawings of the named bitmaps; the artwork pass replaces them.
+// The registry of the game's pictures: names to drawings, drawn once on first
+// use and kept. The drawings themselves live in resources/art/.
 #include "bitmaps.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
-#include <QPainter>
+#include <QPixmap>
+#include <functional>
 
+#include "art/art.h"
 #include "fonts.h"
-#include "style.h"
 
 namespace res {
 namespace {
 
-QSize SizeOf(const QString& n) {
-  if (n.size() == 3 && n[1] == '-' && (n[2] == 'M' || n[2] == 'O' || n[2] == 'Z') && n[0] >= 'A' && n[0] <= 'D')
-    return {320, 37};
-  if (n == "ZADANI") return {640, 95};
-  if (n.size() == 3 && n[0] == 'S' && n.mid(1).toInt() <= 15 && n[1].isDigit() && n[2].isDigit()) return {170, 311};
-  if (n.startsWith("FADE") && n.size() == 5) return {336, 191};
-  if (n.startsWith("N-")) return {72, 47};
-  if (n == "FF-M" || n == "FF-O" || n == "FF-Z") return {640, 37};
-  if (n.startsWith("FF-R-")) return {360, 37};
-  return {};
+using Draw = std::function<QImage()>;
+
+// Every named bitmap with its drawing, keyed by the upper-case name.
+const QList<QPair<QString, Draw>>& Named() {
+  static const QList<QPair<QString, Draw>> table = [] {
+    using art::Tone;
+    QList<QPair<QString, Draw>> t;
+    const QPair<QChar, Tone> tones[3] = {{'M', Tone::Normal}, {'O', Tone::Locked}, {'Z', Tone::Right}};
+    for (const auto& [suffix, tone] : tones)
+      for (QChar l : QStringLiteral("ABCD"))
+        t.append({QString(l) + QLatin1Char('-') + suffix, [l, tone = tone] { return art::AnswerBar(l, tone); }});
+    t.append({QStringLiteral("ZADANI"), art::QuestionBar});
+    for (int i = 0; i <= 15; ++i)
+      t.append({QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0')), [i] { return art::Ladder(i); }});
+    for (int i = 0; i <= 15; ++i)
+      t.append({QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0')), [i] { return art::Banner(i); }});
+    for (int i = 1; i <= 3; ++i) t.append({QStringLiteral("FADE%1").arg(i), [i] { return art::FadeStill(i); }});
+    const QPair<QString, art::Lifeline> lifelines[3] = {{QStringLiteral("N-5050"), art::Lifeline::FiftyFifty},
+                                                        {QStringLiteral("N-TEL"), art::Lifeline::Phone},
+                                                        {QStringLiteral("N-DIV"), art::Lifeline::Audience}};
+    for (const auto& [name, which] : lifelines) {
+      t.append({name, [which = which] { return art::LifelineIcon(which, false); }});
+      t.append({name + QLatin1Char('X'), [which = which] { return art::LifelineIcon(which, true); }});
+    }
+    t.append({QStringLiteral("FF-M"), [] { return art::WideRow(Tone::Normal); }});
+    t.append({QStringLiteral("FF-O"), [] { return art::WideRow(Tone::Locked); }});
+    t.append({QStringLiteral("FF-Z"), [] { return art::WideRow(Tone::Right); }});
+    for (QChar l : QStringLiteral("ABCD"))
+      t.append({QStringLiteral("FF-R-") + l, [l] { return art::OrderRow(l); }});
+    return t;
+  }();
+  return table;
 }
 
-const char* kAmounts[16] = {"0 Kč", "1.000 Kč", "2.000 Kč", "3.000 Kč", "5.000 Kč", "10.000 Kč",
-                            "20.000 Kč", "40.000 Kč", "80.000 Kč", "160.000 Kč", "320.000 Kč",
-                            "640.000 Kč", "1,250.000 Kč", "2,500.000 Kč", "5,000.000 Kč",
-                            "10,000.000 Kč"};
-
-QImage Draw(const QString& n) {
-  using namespace style;
-  if (n.size() == 3 && n[0] == 'C' && n[1].isDigit() && n[2].isDigit() && n.mid(1).toInt() <= 15) {
-    const QString text = QString::fromUtf8(kAmounts[n.mid(1).toInt()]);
-    QFont f = PixelFont("Arial", 28, true);
-    const int w = std::clamp(QFontMetrics(f).horizontalAdvance(text) + 60, 130, 434);
-    QImage img(w, 41, QImage::Format_RGB888);
-    img.fill(kNavy);
-    QPainter p(&img);
-    p.setPen(kGold);
-    p.setFont(f);
-    p.drawText(img.rect(), Qt::AlignCenter, text);
-    return img;
-  }
-  const QSize s = SizeOf(n);
-  if (s.isEmpty()) return {};
-  QImage img(s, QImage::Format_RGB888);
-  QColor back = kNavy;
-  if (n.endsWith("-O")) back = kOrange;
-  if (n.endsWith("-Z")) back = kGreen;
-  img.fill(back);
-  QPainter p(&img);
-  p.setPen(kWhite);
-  p.setFont(PixelFont("Arial", 14, true));
-  if (n.size() == 3 && n[1] == '-') p.drawText(QRect(20, 0, 40, 37), Qt::AlignVCenter, QString(n[0]) + ":");
-  else p.drawText(img.rect(), Qt::AlignCenter, n);
-  return img;
-}
-
-QHash<QString, QImage>& Cache() {
-  static QHash<QString, QImage> c;
-  return c;
-}
-QMutex g_lock;
+// One lock for the caches and the drawing; a drawing may ask for another
+// picture, so the lock may be taken again by the same thread.
+QRecursiveMutex g_lock;
+QHash<QString, QImage> g_named;
+QHash<QString, QImage> g_screens;
 
 }  // namespace
 
+// Text needs the fonts of a running QGuiApplication; without one there is
+// nothing to draw with, and the caller simply gets no picture.
+static bool CanDraw() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
 QImage NamedBitmap(const QString& name) {
-  const QString n = name.trimmed().toUpper();
+  if (!CanDraw()) return {};
+  const QString key = name.trimmed().toUpper();
   QMutexLocker lock(&g_lock);
-  auto it = Cache().find(n);
-  if (it != Cache().end()) return *it;
-  QImage img = Draw(n);
-  Cache().insert(n, img);
+  const auto hit = g_named.constFind(key);
+  if (hit != g_named.constEnd()) return *hit;
+  QImage img;
+  for (const auto& [n, draw] : Named())
+    if (n == key) {
+      LoadBundledFonts();
+      img = draw();
+      break;
+    }
+  if (!img.isNull()) g_named.insert(key, img);
   return img;
 }
 
 QStringList NamedBitmapNames() {
   QStringList out;
-  for (QChar l : QString("ABCD"))
-    for (QChar k : QString("MOZ")) out << QString(l) + "-" + k;
-  out << "ZADANI";
-  for (int i = 0; i <= 15; ++i) out << QString("S%1").arg(i, 2, 10, QChar('0'));
-  for (int i = 0; i <= 15; ++i) out << QString("C%1").arg(i, 2, 10, QChar('0'));
-  out << "FADE1" << "FADE2" << "FADE3";
-  out << "N-5050" << "N-TEL" << "N-DIV" << "N-5050X" << "N-TELX" << "N-DIVX";
-  out << "FF-M" << "FF-O" << "FF-Z" << "FF-R-A" << "FF-R-B" << "FF-R-C" << "FF-R-D";
+  for (const auto& entry : Named()) out << entry.first;
   return out;
 }
 
-QImage ScreenPicture(const QString&) { return {}; }
-QStringList ScreenPictureNames() { return {}; }
-
-QImage ArrowImage() {
-  QImage img(32, 32, QImage::Format_ARGB32);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  QPolygonF arrow{{1, 1}, {1, 22}, {6, 17}, {10, 26}, {13, 25}, {9, 16}, {16, 16}};
-  p.setPen(QPen(Qt::black, 1.2));
-  p.setBrush(style::kGold);
-  p.drawPolygon(arrow);
+QImage ScreenPicture(const QString& key) {
+  if (!CanDraw()) return {};
+  const QString folded = key.trimmed().toUpper();
+  QMutexLocker lock(&g_lock);
+  const auto hit = g_screens.constFind(folded);
+  if (hit != g_screens.constEnd()) return *hit;
+  if (!art::ScreenPictureKeys().contains(key.trimmed(), Qt::CaseInsensitive)) return {};
+  LoadBundledFonts();
+  const QImage img = art::ScreenPictureFor(key.trimmed());
+  if (!img.isNull()) g_screens.insert(folded, img);
   return img;
 }
 
-QCursor ArrowCursor() { return QCursor(QPixmap::fromImage(ArrowImage()), 1, 1); }
-QIcon ProgramIcon() { return QIcon(); }
+QStringList ScreenPictureNames() { return art::ScreenPictureKeys(); }
+
+QImage ArrowImage() {
+  QMutexLocker lock(&g_lock);
+  static const QImage arrow = art::Arrow();
+  return arrow;
+}
+
+QCursor ArrowCursor() { return QCursor(QPixmap::fromImage(ArrowImage()), art::kArrowHotX, art::kArrowHotY); }
+
+QIcon ProgramIcon() {
+  if (!CanDraw()) return {};
+  QMutexLocker lock(&g_lock);
+  static QList<QImage> sizes;
+  if (sizes.isEmpty()) {
+    LoadBundledFonts();
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) sizes.append(art::Emblem(size));
+  }
+  QIcon icon;
+  for (const QImage& img : sizes) icon.addPixmap(QPixmap::fromImage(img));
+  return icon;
+}
 
 }  // namespace res

@@ -1,0 +1,343 @@
+#include "app/controls.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+#include "app/screen.h"
+#include "media/runtime.h"
+#include "resources/bitmaps.h"
+#include "resources/fonts.h"
+
+namespace {
+constexpr double kTwipsPerPixel = 15.0;
+}
+
+// ---- item --------------------------------------------------------------------
+QRectF ControlItem::boundingRect() const {
+  if (!control_) return {};
+  return QRectF(0, 0, std::max(0.0, control_->Width()), std::max(0.0, control_->Height()));
+}
+
+void ControlItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+  if (!control_) return;
+  p->save();
+  p->setClipRect(boundingRect(), Qt::IntersectClip);
+  control_->Paint(p);
+  p->restore();
+}
+
+// ---- control -----------------------------------------------------------------
+Control::Control(Screen* screen, QString name, int index, Control* container)
+    : screen_(screen), name_(std::move(name)), index_(index), container_(container) {
+  item_ = new ControlItem(this);
+  if (container_) {
+    item_->setParentItem(container_->Item());
+  } else {
+    screen_->Scene()->addItem(item_);
+  }
+  item_->setZValue(screen_->TakeZ());
+}
+
+Control::~Control() {
+  if (item_) item_->Detach();
+}
+
+QString Control::FullName() const {
+  return index_ >= 0 ? QStringLiteral("%1(%2)").arg(name_).arg(index_) : name_;
+}
+
+void Control::Move(double left, double top, double width, double height) {
+  if (width != width_ || height != height_) item_->GeometryWillChange();
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  item_->setPos(left_, top_);
+  if (ClipsChildren()) item_->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
+  item_->update();
+}
+
+void Control::SetVisible(bool v) {
+  if (v != visible_)
+    Runtime::Get().Log(QStringLiteral("visible %1.%2 %3").arg(screen_->Name(), FullName()).arg(v ? 1 : 0));
+  visible_ = v;
+  item_->setVisible(v);
+}
+
+bool Control::EffectivelyVisible() const {
+  for (const Control* c = this; c; c = c->container_)
+    if (!c->visible_) return false;
+  return true;
+}
+
+bool Control::EffectivelyEnabled() const {
+  for (const Control* c = this; c; c = c->container_)
+    if (!c->enabled_) return false;
+  return true;
+}
+
+void Control::SetZ(double z) { item_->setZValue(z); }
+void Control::Update() { item_->update(); }
+
+QFont FontSpec::ToFont() const { return res::TwipFont(face, points, bold); }
+
+QString EscapeText(const QString& s) {
+  QString out = s;
+  out.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+  out.replace(QLatin1String("\""), QLatin1String("\\\""));
+  out.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
+  out.replace(QLatin1String("\n"), QLatin1String("\\n"));
+  out.replace(QLatin1String("\r"), QLatin1String("\\n"));
+  return out;
+}
+
+// ---- label -------------------------------------------------------------------
+void Label::SetCaption(const QString& text) {
+  caption_ = text;
+  Refit();
+  Update();
+}
+
+void Label::SetBold(bool bold) {
+  Font.bold = bold;
+  Refit();
+  Update();
+}
+
+void Label::SetAutoSize(bool on) {
+  autoSize_ = on;
+  Refit();
+}
+
+void Label::SetWordWrap(bool on) {
+  WordWrap = on;
+  Refit();
+}
+
+void Label::Refit() {
+  if (!autoSize_) return;
+  const QFontMetricsF fm(Font.ToFont());
+  if (WordWrap) {
+    // Keeps its width and grows downwards.
+    const QRectF r = fm.boundingRect(QRectF(0, 0, width_, 1e6), Qt::TextWordWrap, caption_);
+    Move(left_, top_, width_, std::ceil(std::max(r.height(), fm.lineSpacing())));
+  } else {
+    Move(left_, top_, std::ceil(fm.horizontalAdvance(caption_)), std::ceil(fm.lineSpacing()));
+  }
+}
+
+void Label::Paint(QPainter* p) {
+  if (!Transparent) p->fillRect(QRectF(0, 0, width_, height_), BackColor);
+  p->setFont(Font.ToFont());
+  p->setPen(ForeColor);
+  int flags = Qt::AlignTop;
+  flags |= Alignment == TextAlign::Center ? Qt::AlignHCenter
+           : Alignment == TextAlign::Right ? Qt::AlignRight
+                                           : Qt::AlignLeft;
+  if (WordWrap) flags |= Qt::TextWordWrap;
+  p->drawText(QRectF(0, 0, width_, height_), flags, caption_);
+}
+
+QString Label::DumpExtra() const { return QStringLiteral("text=\"%1\"").arg(EscapeText(caption_)); }
+
+// ---- image -------------------------------------------------------------------
+void Image::SetPicture(const QString& bitmapName) {
+  const QImage img = res::NamedBitmap(bitmapName);
+  if (img.isNull()) return;  // a missing bitmap leaves the previous picture
+  SetPictureImage(img, bitmapName.toUpper());
+}
+
+void Image::SetPictureImage(const QImage& img, const QString& name) {
+  if (!name.isEmpty() && name != pictureName_)
+    Runtime::Get().Log(QStringLiteral("picture %1.%2 %3").arg(screen_->Name(), FullName(), name));
+  image_ = img;
+  pictureName_ = name;
+  if (ResizesToPicture() && !img.isNull())
+    Move(left_, top_, img.width() * kTwipsPerPixel, img.height() * kTwipsPerPixel);
+  Update();
+}
+
+void Image::Paint(QPainter* p) {
+  if (image_.isNull()) return;
+  p->setRenderHint(QPainter::SmoothPixmapTransform);
+  const QRectF target = Stretch ? QRectF(0, 0, width_, height_)
+                                : QRectF(0, 0, image_.width() * kTwipsPerPixel, image_.height() * kTwipsPerPixel);
+  p->drawImage(target, image_);
+}
+
+QString Image::DumpExtra() const {
+  return pictureName_.isEmpty() ? QString() : QStringLiteral("picture=%1").arg(pictureName_);
+}
+
+void PictureBox::Paint(QPainter* p) {
+  if (HasBack) p->fillRect(QRectF(0, 0, width_, height_), BackColor);
+  if (!image_.isNull()) {
+    p->setRenderHint(QPainter::SmoothPixmapTransform);
+    p->drawImage(QRectF(0, 0, image_.width() * kTwipsPerPixel, image_.height() * kTwipsPerPixel), image_);
+  }
+  if (Border) {
+    p->setPen(QPen(QColor(128, 128, 128), kTwipsPerPixel));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(QRectF(kTwipsPerPixel / 2, kTwipsPerPixel / 2, width_ - kTwipsPerPixel, height_ - kTwipsPerPixel));
+  }
+}
+
+// ---- shape and line ----------------------------------------------------------
+void Shape::Paint(QPainter* p) {
+  if (Filled) p->fillRect(QRectF(0, 0, width_, height_), FillColor);
+  if (HasBorder) {
+    const double w = BorderWidth * kTwipsPerPixel;
+    p->setPen(QPen(BorderColor, w));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(QRectF(w / 2, w / 2, width_ - w, height_ - w));
+  }
+}
+
+LineCtl::LineCtl(Screen* s, QString name, int index, Control* container, double x1, double y1, double x2,
+                 double y2)
+    : Control(s, std::move(name), index, container), x1_(x1), y1_(y1), x2_(x2), y2_(y2) {
+  const double pad = 60;
+  Move(std::min(x1, x2) - pad, std::min(y1, y2) - pad, std::abs(x2 - x1) + 2 * pad, std::abs(y2 - y1) + 2 * pad);
+}
+
+void LineCtl::Paint(QPainter* p) {
+  p->setRenderHint(QPainter::Antialiasing);
+  p->setPen(QPen(Color, BorderWidth * kTwipsPerPixel, Qt::SolidLine, Qt::RoundCap));
+  p->drawLine(QPointF(x1_ - left_, y1_ - top_), QPointF(x2_ - left_, y2_ - top_));
+}
+
+// ---- text box ----------------------------------------------------------------
+void TextBox::SetText(const QString& t) {
+  text_ = t;
+  SelStart = std::min<int>(SelStart, text_.size());
+  Update();
+  if (OnChange) OnChange();
+}
+
+void TextBox::TypeChar(QChar c) {
+  if (c.unicode() == keys::kBack) {
+    if (SelStart > 0) {
+      text_.remove(SelStart - 1, 1);
+      --SelStart;
+      Update();
+      if (OnChange) OnChange();
+    }
+    return;
+  }
+  if (c.unicode() < 32) return;
+  if (MaxLength > 0 && text_.size() >= MaxLength) return;
+  text_.insert(SelStart, c);
+  ++SelStart;
+  Update();
+  if (OnChange) OnChange();
+}
+
+void TextBox::Paint(QPainter* p) {
+  p->fillRect(QRectF(0, 0, width_, height_), BackColor);
+  p->setFont(Font.ToFont());
+  p->setPen(ForeColor);
+  const QRectF r(45, 30, width_ - 90, height_ - 60);
+  p->drawText(r, MultiLine ? (Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap) : (Qt::AlignLeft | Qt::AlignVCenter),
+              text_);
+  if (screen_->Focus == this && !MultiLine) {
+    const QFontMetricsF fm(Font.ToFont());
+    const double x = r.left() + fm.horizontalAdvance(text_.left(SelStart));
+    p->setPen(QPen(ForeColor, 20));
+    p->drawLine(QPointF(x, r.center().y() - fm.ascent() / 2 - 20), QPointF(x, r.center().y() + fm.ascent() / 2 + 20));
+  }
+}
+
+QString TextBox::DumpExtra() const { return QStringLiteral("text=\"%1\"").arg(EscapeText(text_)); }
+
+// ---- media player ------------------------------------------------------------
+MediaPlayer::MediaPlayer(Screen* s, QString name, int index, Control* container, bool showsClip)
+    : Control(s, std::move(name), index, container), showsClip_(showsClip) {
+  backend_ = Runtime::Get().Media().CreatePlayer(s->Name() + "." + FullName(), showsClip ? Item() : nullptr);
+  if (!showsClip) Control::SetVisible(false);
+}
+
+MediaPlayer::~MediaPlayer() {
+  if (backend_) backend_->Stop();
+}
+
+void MediaPlayer::Journal(const QString& what) {
+  Runtime::Get().Log(QStringLiteral("%1 %2.%3").arg(what, screen_->Name(), FullName()));
+}
+
+void MediaPlayer::SetFileName(const QString& absolutePath) {
+  file_ = absolutePath;
+  auto& rt = Runtime::Get();
+  const bool exists = QFileInfo(absolutePath).isFile();
+  rt.Log(QStringLiteral("file %1.%2 %3%4")
+             .arg(screen_->Name(), FullName(), rt.JournalPath(absolutePath), exists ? "" : " missing"));
+  if (AutoSize && exists) {
+    const QSize s = ProbeClipSize(absolutePath);
+    if (!s.isEmpty()) Move(left_, top_, s.width() * kTwipsPerPixel, s.height() * kTwipsPerPixel);
+  }
+  backend_->SetFile(exists ? absolutePath : QString());
+}
+
+void MediaPlayer::Play() {
+  Journal("play");
+  backend_->Play();
+}
+
+void MediaPlayer::Stop() {
+  Journal("stop");
+  backend_->Stop();
+}
+
+void MediaPlayer::SetRate(double r) {
+  rate_ = r;
+  Runtime::Get().Log(QStringLiteral("rate %1.%2 %3").arg(screen_->Name(), FullName()).arg(r));
+  backend_->SetRate(r);
+}
+
+void MediaPlayer::SetLooping(bool loop) { backend_->SetLooping(loop); }
+
+void MediaPlayer::Move(double left, double top, double width, double height) {
+  const bool moved = left != left_ || top != top_;
+  Control::Move(left, top, width, height);
+  if (backend_) {
+    if (moved) Runtime::Get().Log(QStringLiteral("place %1.%2 %3 %4").arg(screen_->Name(), FullName()).arg(left).arg(top));
+    backend_->Place(left, top, width, height);
+  }
+}
+
+void MediaPlayer::SetVisible(bool v) {
+  Control::SetVisible(v && showsClip_);
+  if (backend_) backend_->SetVisibleClip(v && showsClip_);
+}
+
+QString MediaPlayer::DumpExtra() const {
+  return file_.isEmpty() ? QString() : QStringLiteral("file=%1").arg(Runtime::Get().JournalPath(file_));
+}
+
+// ---- clip probing ------------------------------------------------------------
+QSize ProbeClipSize(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray head = f.read(64 * 1024);
+  // MPEG-1/2 sequence header: 00 00 01 B3, then 12 bits width, 12 bits height.
+  const int seq = head.indexOf(QByteArray::fromHex("000001B3"));
+  if (seq >= 0 && seq + 7 <= head.size()) {
+    const auto b = [&](int i) { return static_cast<unsigned char>(head[seq + 4 + i]); };
+    const int w = (b(0) << 4) | (b(1) >> 4);
+    const int h = ((b(1) & 0x0F) << 8) | b(2);
+    if (w > 0 && h > 0) return {w, h};
+  }
+  // AVI main header: "avih" chunk, width and height at offsets 32 and 36 of its data.
+  const int avih = head.indexOf("avih");
+  if (avih >= 0 && avih + 8 + 40 <= head.size()) {
+    const auto le32 = [&](int o) {
+      const auto* p = reinterpret_cast<const unsigned char*>(head.constData() + o);
+      return static_cast<int>(p[0] | (p[1] << 8) | (p[2] << 16) | (p[3] << 24));
+    };
+    const int w = le32(avih + 8 + 32), h = le32(avih + 8 + 36);
+    if (w > 0 && h > 0 && w < 10000 && h < 10000) return {w, h};
+  }
+  return {};
+}

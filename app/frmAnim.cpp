@@ -1,0 +1,209 @@
+#include "app/frmAnim.h"
+
+#include "app/shared_state.h"
+#include "app/stage.h"
+
+namespace {
+
+// What each action plays and how long it runs.
+struct AnimAction {
+  int code;
+  const char* clip;        // first clip, without the extension
+  double rate;             // its playback rate
+  const char* sound;       // the sound player's file ("" none)
+  bool soundAtStart;       // played at activation (else by Timer2)
+  bool prize;              // the amount banner is shown
+  int timer1, timer2, timer3;
+};
+
+// clang-format off
+constexpr AnimAction kActions[] = {
+  // code clip         rate  sound                 start  prize  T1     T2    T3
+  { 0, "r1",        1.0, "",                    false, true,   4000,    0,    0},
+  { 1, "r23",       1.0, "sfx/lights2.wav",     false, true,   6600, 3000,    0},
+  { 2, "r4",        1.0, "",                    false, false, 19800,    0,    0},
+  { 3, "ex",        1.0, "sfx/ex.wav",          true,  true,   7200,    0,    0},
+  { 4, "aud",       1.0, "sfx/aud.wav",         true,  false, 16000, 14000, 8000},
+  { 5, "tel",       1.0, "",                    false, false,  3700,    0,    0},
+  { 6, "ff-int",    1.0, "",                    false, false,  3600,    0,    0},
+  { 9, "lights-st", 0.8, "sfx/lights.wav",      true,  false,  4500,    0,    0},
+  {10, "r23",       0.8, "",                    false, true,   9550, 4500,    0},
+};
+// clang-format on
+
+const AnimAction* Find(int code) {
+  for (const auto& a : kActions)
+    if (a.code == code) return &a;
+  return nullptr;
+}
+
+// Where action 9 hands back, by the caller's mark.
+struct MarkTarget { const char* mark; const char* screen; const char* procedure; };
+constexpr MarkTarget kMarks[] = {{"M", "frmMenu", "OZIVIT"}, {"R", "frmFFresults", "OZIVIT"}, {"L", "frmLoad", "FinishLoad"}};
+
+}  // namespace
+
+frmAnim::frmAnim() : Screen(QStringLiteral("frmAnim")) {
+  picAnim = Add<PictureBox>("picAnim");
+  picAnim->BackColor = QColor(0, 0, 128);
+  picAnim->Move(0, 0, 9600, 7200);
+  picAnim->SetVisible(false);
+  WMPanim = Add<MediaPlayer>("WMPanim", -1, picAnim, true);
+  WMPanim->Move(0, 0, 3585, 2685);
+  WMPanim2 = Add<MediaPlayer>("WMPanim2", -1, picAnim, true);
+  WMPanim2->Move(0, 10000, 3585, 2685);
+  WMPanimSND = Add<MediaPlayer>("WMPanimSND", -1, nullptr, false);
+  pic = Add<PictureBox>("pic");
+  pic->AutoSizeToPicture = true;
+  pic->SetVisible(false);
+
+  picNDivGraf = Add<PictureBox>("picNDivGraf");
+  picNDivGraf->Move(6240, 480, 2400, 3150);
+  const struct { Shape** c; Label** l; const char* cn; const char* ln; double x, lx; } graph[] = {
+      {&colNDivA, &lblNDivA, "colNDivA", "lblNDivA", 375, 200},
+      {&colNDivB, &lblNDivB, "colNDivB", "lblNDivB", 855, 680},
+      {&colNDivC, &lblNDivC, "colNDivC", "lblNDivC", 1320, 1160},
+      {&colNDivD, &lblNDivD, "colNDivD", "lblNDivD", 1815, 1640}};
+  for (const auto& g : graph) {
+    *g.c = Add<Shape>(g.cn, picNDivGraf);
+    (*g.c)->FillColor = QColor(255, 0, 0);
+    (*g.c)->Move(g.x, 2775, 255, 0);
+    *g.l = Add<Label>(g.ln, picNDivGraf);
+    (*g.l)->Font = {"MS Sans Serif", 8.25, true};
+    (*g.l)->Alignment = TextAlign::Center;
+    (*g.l)->Transparent = false;
+    (*g.l)->Move(g.lx, 100, 615, 255);
+  }
+  Timer1 = AddTimer("Timer1", 0, false);
+  Timer2 = AddTimer("Timer2", 0, false);
+  Timer3 = AddTimer("Timer3", 0, false);
+  Timer1->OnTick = [this] { Timer1Tick(); };
+  Timer2->OnTick = [this] { Timer2Tick(); };
+  Timer3->OnTick = [this] { Timer3Tick(); };
+}
+
+QString frmAnim::Clip(const QString& name) const {
+  return Runtime::Get().ProgramPath("gfx/" + name + "." + Vars().frmStartUp.FormatAnimace);
+}
+
+void frmAnim::Load() {
+  const auto& main = Vars().frmMain;
+  action_ = Vars().frmAnim.AKCE;
+  picNDivGraf->SetVisible(false);
+  for (Label* l : {lblNDivA, lblNDivB, lblNDivC, lblNDivD}) l->SetVisible(false);
+  for (Shape* c : {colNDivA, colNDivB, colNDivC, colNDivD}) c->SetVisible(false);
+  Timer1->Stop();
+  Timer2->Stop();
+  Timer3->Stop();
+  picAnim->SetVisible(true);
+  pic->SetVisible(false);
+
+  WMPanim->SetRate(action_ == 9 || action_ == 10 ? 0.8 : 1.0);
+  // The clips take their own frame size: a 640 x 480 clip fills the screen.
+  WMPanim->AutoSize = true;
+  WMPanim2->AutoSize = true;
+  WMPanim->Move(0, 0, WMPanim->Width(), WMPanim->Height());
+  WMPanim2->Move(0, 10000, WMPanim2->Width(), WMPanim2->Height());
+  picAnim->Move(0, 0, WidthTw(), HeightTw());
+
+  pic->SetPicture(QStringLiteral("C%1").arg(main.HodnotaOtazkyShow, 2, 10, QLatin1Char('0')));
+  pic->Move((WidthTw() - pic->Width()) / 2, 5940, pic->Width(), pic->Height());
+
+  const AnimAction* a = Find(action_);
+  if (!a) return;  // an unknown action plays nothing and never ends by itself
+  WMPanim->SetFileName(Clip(QString::fromLatin1(a->clip)));
+  if (*a->sound) WMPanimSND->SetFileName(Runtime::Get().ProgramPath(QString::fromLatin1(a->sound)));
+  if (action_ == 1) {
+    const bool bigLights = main.HodnotaOtazky >= 10 || main.HodnotaOtazkyShow <= 5;
+    WMPanim2->SetFileName(Clip(bigLights ? "lights-r3" : "lights-r2"));
+  }
+  if (action_ == 10) {
+    WMPanim2->SetRate(0.8);
+    WMPanim2->SetFileName(Clip("lights-st"));
+  }
+  const bool savePending = main.UlozeniHry == kTrue;
+  Timer1->SetInterval(action_ == 1 && savePending ? 3000 : a->timer1);
+  Timer2->SetInterval(a->timer2);
+  Timer3->SetInterval(a->timer3);
+  Timer1->Stop();
+  Timer2->Stop();
+  Timer3->Stop();
+  if (action_ == 4) {
+    // The graph as it stands on the main screen.
+    if (Screen* m = Stage::Get().Find("frmMain")) {
+      const char* names[4] = {"A", "B", "C", "D"};
+      Label* labels[4] = {lblNDivA, lblNDivB, lblNDivC, lblNDivD};
+      Shape* cols[4] = {colNDivA, colNDivB, colNDivC, colNDivD};
+      for (int i = 0; i < 4; ++i) {
+        if (auto* l = dynamic_cast<Label*>(m->FindControl(QStringLiteral("lblNDiv") + names[i])))
+          labels[i]->SetCaption(l->Caption());
+        if (auto* c = m->FindControl(QStringLiteral("colNDiv") + names[i]))
+          cols[i]->Move(cols[i]->Left(), c->Top(), cols[i]->Width(), c->Height());
+      }
+    }
+  }
+}
+
+void frmAnim::Activate() {
+  const AnimAction* a = Find(action_);
+  if (!pointerHidden_) {
+    pointerHidden_ = true;
+    Runtime::Get().ShowCursor(false);
+  }
+  Runtime::Get().DoEvents();
+  if (IsClosed() || !a) return;
+  if (a->prize) pic->SetVisible(true);
+  if (a->soundAtStart) WMPanimSND->Play();
+  WMPanim->Play();
+  Timer1->Start();
+  if (!(action_ == 1 && Vars().frmMain.UlozeniHry == kTrue)) Timer2->Start();
+  Timer3->Start();
+}
+
+void frmAnim::Timer2Tick() {
+  if (action_ == 1) {
+    pic->SetVisible(false);
+    WMPanim2->SetTop(0);
+    WMPanim->SetTop(10000);
+    WMPanimSND->Play();
+    WMPanim2->Play();
+  } else if (action_ == 4) {
+    for (Label* l : {lblNDivA, lblNDivB, lblNDivC, lblNDivD}) l->SetVisible(true);
+    for (Shape* c : {colNDivA, colNDivB, colNDivC, colNDivD}) c->SetVisible(true);
+  } else if (action_ == 10) {
+    pic->SetVisible(false);
+    WMPanim2->Play();
+    WMPanim2->SetTop(0);
+    WMPanim->SetTop(10000);
+  }
+}
+
+void frmAnim::Timer3Tick() {
+  if (action_ == 4) picNDivGraf->SetVisible(true);
+}
+
+void frmAnim::Timer1Tick() {
+  auto& stage = Stage::Get();
+  const int action = action_;
+  if (action == 2 || action == 3) stage.Show("frmMenu");
+  if (action == 4) stage.Call("frmMain", "OziveniPoNDiv");
+  if (action == 0 || action == 1 || action == 2 || action == 3 || action == 10) stage.Call("frmMain", "OziveniPoOdpovedi");
+  if (action == 9) {
+    for (const auto& m : kMarks)
+      if (Timer3->Tag == QLatin1String(m.mark)) stage.Call(m.screen, m.procedure);
+  }
+  Close();
+  Runtime::Get().DoEvents();
+  if (action == 5) stage.Call("frmMain", "OziveniPoNTel");
+}
+
+void frmAnim::Unload() {
+  if (pointerHidden_) {
+    pointerHidden_ = false;
+    Runtime::Get().ShowCursor(true);
+  }
+  Runtime::Get().DoEvents();
+  Timer1->Stop();
+  Timer2->Stop();
+  Timer3->Stop();
+}

@@ -1,0 +1,220 @@
+#include "app/host_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "app/screen.h"
+#include "media/real_backend.h"
+#include "resources/bitmaps.h"
+
+namespace {
+
+int VbKeyCode(const QKeyEvent* e) {
+  const int k = e->key();
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return keys::kF1 + (k - Qt::Key_F1);
+  switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return keys::kEnter;
+    case Qt::Key_Escape: return keys::kEsc;
+    case Qt::Key_Space: return keys::kSpace;
+    case Qt::Key_Delete: return keys::kDelete;
+    case Qt::Key_Backspace: return keys::kBack;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    default: return 0;
+  }
+}
+
+int VbShift(Qt::KeyboardModifiers m) {
+  int s = 0;
+  if (m & Qt::ShiftModifier) s |= keys::kShift;
+  if (m & Qt::ControlModifier) s |= keys::kCtrl;
+  if (m & Qt::AltModifier) s |= keys::kAlt;
+  return s;
+}
+
+}  // namespace
+
+HostWindow::HostWindow(RealPointer* pointer) : pointer_(pointer) {
+  setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
+  setWindowTitle(QStringLiteral("Otazovna"));
+  setWindowIcon(res::ProgramIcon());
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFrameShape(QFrame::NoFrame);
+  setBackgroundBrush(Qt::black);
+  setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+  setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setInteractive(false);
+  resize(640, 480);
+}
+
+void HostWindow::SetFullScreen(bool full) {
+  full_ = full;
+  if (full) {
+    showFullScreen();
+  } else if (shown_) {
+    TopChanged(shown_);
+  }
+  Fit();
+}
+
+void HostWindow::TopChanged(Screen* top) {
+  shown_ = top;
+  if (!top) {
+    setScene(nullptr);
+    return;
+  }
+  setScene(top->Scene());
+  setBackgroundBrush(Qt::black);
+  top->Scene()->setBackgroundBrush(top->BackColor);
+  setWindowTitle(top->Caption);
+  if (!full_) {
+    const QSize px(qRound(top->WidthTw() / 15.0), qRound(top->HeightTw() / 15.0));
+    if (size() != px) resize(px);
+    if (QScreen* sc = QGuiApplication::primaryScreen()) move(sc->geometry().center() - rect().center());
+  }
+  if (!isVisible()) show();
+  raise();
+  activateWindow();
+  setFocus();
+  Fit();
+  ApplyCursor();
+}
+
+void HostWindow::ScreenClosing(Screen* s) {
+  if (shown_ == s) {
+    shown_ = nullptr;
+    setScene(nullptr);
+  }
+  if (pressedScreen_ == s) pressedScreen_ = nullptr;
+}
+
+void HostWindow::Fit() {
+  if (!shown_) return;
+  fitInView(QRectF(0, 0, shown_->WidthTw(), shown_->HeightTw()), Qt::KeepAspectRatio);
+}
+
+void HostWindow::resizeEvent(QResizeEvent* e) {
+  QGraphicsView::resizeEvent(e);
+  Fit();
+}
+
+void HostWindow::closeEvent(QCloseEvent* e) {
+  // The game ends only through its own screens; the window manager's close ends it orderly.
+  e->accept();
+  Runtime::Get().End(0);
+}
+
+Control* HostWindow::ControlAt(const QPoint& viewPos) const {
+  if (!shown_) return nullptr;
+  const QPointF sp = mapToScene(viewPos);
+  for (QGraphicsItem* it : shown_->Scene()->items(sp, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+    for (QGraphicsItem* i = it; i; i = i->parentItem()) {
+      auto* ci = dynamic_cast<ControlItem*>(i);
+      if (!ci || !ci->control()) continue;
+      Control* c = ci->control();
+      if (!c->EffectivelyVisible()) break;
+      if (c->Width() <= 0 || c->Height() <= 0) break;
+      return c;
+    }
+  }
+  return nullptr;
+}
+
+void HostWindow::ApplyCursor() {
+  if (pointer_->Hidden()) {
+    viewport()->setCursor(Qt::BlankCursor);
+    return;
+  }
+  if (pointer_->App() == AppPointer::Busy) {
+    viewport()->setCursor(Qt::WaitCursor);
+    return;
+  }
+  const QPoint p = viewport()->mapFromGlobal(QCursor::pos());
+  Control* c = ControlAt(p);
+  if (c && c->Pointer() == PointerShape::Hand) {
+    viewport()->setCursor(Qt::PointingHandCursor);
+  } else if (pointer_->App() == AppPointer::Arrow) {
+    viewport()->setCursor(res::ArrowCursor());
+  } else {
+    viewport()->setCursor(Qt::ArrowCursor);
+  }
+}
+
+void HostWindow::keyPressEvent(QKeyEvent* e) {
+  const int code = VbKeyCode(e);
+  const int shift = VbShift(e->modifiers());
+  const QString text = e->text();
+  Runtime::Get().PostInput([code, shift, text] {
+    if (code) Stage::Get().DeliverKeyDown(code, shift);
+    if (!text.isEmpty()) {
+      const int ascii = text.at(0).unicode();
+      if (ascii != 127) Stage::Get().DeliverKeyPress(ascii);
+    }
+  });
+}
+
+void HostWindow::keyReleaseEvent(QKeyEvent* e) {
+  if (e->isAutoRepeat()) return;
+  const int code = VbKeyCode(e);
+  const int shift = VbShift(e->modifiers());
+  if (!code) return;
+  Runtime::Get().PostInput([code, shift] { Stage::Get().DeliverKeyUp(code, shift); });
+}
+
+void HostWindow::mousePressEvent(QMouseEvent* e) {
+  Control* c = ControlAt(e->position().toPoint());
+  pressedScreen_ = shown_;
+  pressedName_ = c ? c->FullName() : QString();
+  if (!c) return;
+  const QString name = pressedName_;
+  Screen* s = shown_;
+  Runtime::Get().PostInput([name, s] {
+    if (Stage::Get().Top() != s) return;
+    Control* c = s->FindControl(name);
+    if (c && c->EffectivelyVisible() && c->EffectivelyEnabled() && c->OnMouseDown) c->OnMouseDown(1, 0, 0, 0);
+  });
+}
+
+void HostWindow::mouseReleaseEvent(QMouseEvent* e) {
+  Control* c = ControlAt(e->position().toPoint());
+  const QString name = c ? c->FullName() : QString();
+  Screen* s = shown_;
+  const bool click = c && pressedScreen_ == s && name == pressedName_;
+  pressedName_.clear();
+  if (!c) return;
+  Runtime::Get().PostInput([name, s, click] {
+    if (Stage::Get().Top() != s) return;
+    Control* c = s->FindControl(name);
+    if (!c || !c->EffectivelyVisible() || !c->EffectivelyEnabled()) return;
+    if (c->OnMouseUp) c->OnMouseUp(1, 0, 0, 0);
+    if (click && !s->IsClosed() && c->OnClick) c->OnClick();
+  });
+}
+
+void HostWindow::mouseMoveEvent(QMouseEvent* e) {
+  ApplyCursor();
+  Control* c = ControlAt(e->position().toPoint());
+  if (!c || !c->OnMouseMove) return;
+  const QString name = c->FullName();
+  Screen* s = shown_;
+  Runtime::Get().PostInput([name, s] {
+    if (Stage::Get().Top() != s) return;
+    Control* c = s->FindControl(name);
+    if (c && c->EffectivelyVisible() && c->EffectivelyEnabled() && c->OnMouseMove) c->OnMouseMove(0, 0, 0, 0);
+  });
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The one window the game screens are shown in: the top screen's twip surface
+// scaled to the window (640 x 480 in a window, fitted with black bars in full
+// screen).
+#include <QGraphicsView>
+
+#include "app/stage.h"
+
+class Control;
+class RealPointer;
+class Screen;
+
+class HostWindow : public QGraphicsView, public StageHost {
+ public:
+  explicit HostWindow(RealPointer* pointer);
+  void TopChanged(Screen* top) override;
+  void ScreenClosing(Screen* s) override;
+  void SetFullScreen(bool full);
+  void ApplyCursor();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void wheelEvent(QWheelEvent*) override {}
+
+ private:
+  Control* ControlAt(const QPoint& viewPos) const;
+  void Fit();
+  Screen* shown_ = nullptr;
+  QString pressedName_;
+  Screen* pressedScreen_ = nullptr;
+  RealPointer* pointer_;
+  bool full_ = false;
+};

@@ -1,0 +1,69 @@
+// otazovna: the game in its window.
+#include <QApplication>
+#include <QTimer>
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "app/host_window.h"
+#include "app/program.h"
+#include "app/stage.h"
+#include "media/real_backend.h"
+#include "media/runtime.h"
+#include "resources/bitmaps.h"
+#include "resources/fonts.h"
+
+namespace {
+int g_signalPipe[2] = {-1, -1};
+void OnSignal(int) {
+  const char c = 1;
+  if (write(g_signalPipe[1], &c, 1) < 0) {
+  }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  // MPEG-1 and AVI clips play through FFmpeg, without any other plugins.
+  qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Otazovna"));
+  res::LoadBundledFonts();
+  QApplication::setWindowIcon(res::ProgramIcon());
+
+  auto pointer = std::make_unique<RealPointer>();
+  RealPointer* pointerRaw = pointer.get();
+  auto dialogs = std::make_unique<RealDialogs>();
+  RealDialogs* dialogsRaw = dialogs.get();
+  auto& rt = Runtime::Get();
+  rt.Install(std::make_unique<RealTime>(), std::make_unique<RealMedia>(), std::move(dialogs), std::move(pointer),
+             std::make_unique<RealRandom>(), std::make_unique<RealCalendar>());
+  rt.SetProgramDir(QCoreApplication::applicationDirPath());
+
+  HostWindow window(pointerRaw);
+  Stage::Get().SetHost(&window);
+  pointerRaw->Changed = [&window] { window.ApplyCursor(); };
+  dialogsRaw->Parent = [&window]() -> QWidget* { return window.isVisible() ? &window : nullptr; };
+  rt.SetIdleHook([] { Stage::Get().Reap(); });
+  rt.SetEndHook([&window] {
+    window.hide();
+    QApplication::restoreOverrideCursor();
+  });
+
+  // Ending the process from outside (SIGTERM, Ctrl+C) ends the game orderly.
+  if (socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) == 0) {
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] { Runtime::Get().End(0); });
+    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGINT, OnSignal);
+  }
+
+  program::RegisterScreens();
+  QTimer::singleShot(0, [] {
+    Runtime::Get().Enter();
+    program::Start();
+    Runtime::Get().Leave();
+    Runtime::Get().RunPending();
+  });
+  return app.exec();
+}

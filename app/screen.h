@@ -1,0 +1,86 @@
+#pragma once
+// A game screen: a twip surface with named controls, timers and players.
+#include <QColor>
+#include <QGraphicsScene>
+#include <QObject>
+#include <QString>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/controls.h"
+#include "media/runtime.h"
+
+class Screen : public QObject {
+ public:
+  Screen(QString name, double widthTw = 9600, double heightTw = 7200);
+  ~Screen() override;
+
+  const QString& Name() const { return name_; }
+  QGraphicsScene* Scene() { return &scene_; }
+  double WidthTw() const { return width_; }
+  double HeightTw() const { return height_; }
+  QColor BackColor{0, 0, 0};
+  QString Caption = QStringLiteral("Otazovna");
+  bool Modal = false;
+
+  // Control construction; the screen owns them. Later controls lie above earlier ones.
+  template <class T, class... A>
+  T* Add(const QString& name, int index, Control* container, A&&... args) {
+    auto c = std::make_unique<T>(this, name, index, container, std::forward<A>(args)...);
+    T* raw = c.get();
+    Register(std::move(c));
+    return raw;
+  }
+  template <class T>
+  T* Add(const QString& name, Control* container = nullptr) {
+    return Add<T>(name, -1, container);
+  }
+  GameTimer* AddTimer(const QString& name, int interval, bool enabled);
+
+  Control* FindControl(const QString& fullName) const;
+  const std::vector<Control*>& Controls() const { return order_; }
+  const std::vector<GameTimer*>& Timers() const { return timerOrder_; }
+  GameTimer* FindTimer(const QString& name) const;
+
+  // Events, in the order the stage delivers them.
+  virtual void Load() {}
+  virtual void Activate() {}
+  virtual void Unload() {}
+  // The screen sees keys before its controls; set the code to 0 to swallow it.
+  virtual void KeyDown(int& keyCode, int shift) { (void)keyCode; (void)shift; }
+  virtual void KeyPress(int& ascii) { (void)ascii; }
+  virtual void KeyUp(int& keyCode, int shift) { (void)keyCode; (void)shift; }
+  TextBox* Focus = nullptr;
+  // Public procedures other screens call by name ("OziveniPoOdpovedi").
+  virtual bool Invoke(const QString& procedure) { (void)procedure; return false; }
+
+  // Unload: the stage removes the screen, stops its timers and players.
+  void Close();
+  bool IsClosed() const { return closed_; }
+  void MarkClosed();
+
+ private:
+  void Register(std::unique_ptr<Control> c);
+  QString name_;
+  double width_, height_;
+  QGraphicsScene scene_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<Control*> order_;
+  std::map<QString, Control*> byName_;
+  std::vector<std::unique_ptr<GameTimer>> timers_;
+  std::vector<GameTimer*> timerOrder_;
+  bool closed_ = false;
+  double nextZ_ = 1;
+  friend class Control;
+
+ public:
+  double TakeZ() { return nextZ_++; }
+};
+
+// VB-style key codes and shift bits used by the screens.
+namespace keys {
+inline constexpr int kBack = 8, kEnter = 13, kEsc = 27, kSpace = 32, kDelete = 46;
+inline constexpr int kF1 = 112;  // F1 ... F12 = 112 ... 123
+inline constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
+}  // namespace keys

@@ -1,0 +1,312 @@
+#include "app/sim_driver.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <cstdio>
+#include <unistd.h>
+
+#include "app/screen.h"
+#include "app/shared_state.h"
+#include "app/stage.h"
+#include "media/virtual_backend.h"
+
+namespace {
+
+QString Num(double v) {
+  if (v == static_cast<qint64>(v)) return QString::number(static_cast<qint64>(v));
+  return QString::number(v, 'f', 2);
+}
+
+const QStringList kVerbs = {"wait", "until", "key", "keydown", "keyup", "type", "click", "move",
+                            "answer", "rnd", "set", "date", "show", "dump", "state", "shot"};
+
+}  // namespace
+
+SimDriver::SimDriver(VirtualTime* time, VirtualRandom* rnd, VirtualDialogs* dialogs, VirtualCalendar* calendar)
+    : time_(time), rnd_(rnd), dialogs_(dialogs), calendar_(calendar), out_(stdout) {
+  time_->DuringPause = [this](qint64 until) { RunUntil(until, true); };
+}
+
+void SimDriver::Write(qint64 t, const QString& event) {
+  const QString line = QStringLiteral("%1 %2").arg(t).arg(event);
+  journal_ << line;
+  out_ << line << '\n';
+  out_.flush();
+}
+
+bool SimDriver::Parse(const QString& script, QString* error) {
+  const QStringList lines = script.split(QLatin1Char('\n'));
+  for (int i = 0; i < lines.size(); ++i) {
+    QString l = lines[i];
+    if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    const QString t = l.trimmed();
+    if (t.isEmpty() || t.startsWith(QLatin1Char('#'))) continue;
+    Command c;
+    c.line = i + 1;
+    const int sp = t.indexOf(QLatin1Char(' '));
+    c.verb = sp < 0 ? t : t.left(sp);
+    c.rest = sp < 0 ? QString() : t.mid(sp + 1);
+    if (c.verb == QLatin1String("type")) {
+      // The rest of the line as written, leading blanks included.
+      const int at = l.indexOf(QLatin1String("type"));
+      c.rest = l.mid(at + 5);
+    }
+    c.args = c.rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    auto bad = [&](const QString& why) {
+      *error = QStringLiteral("line %1: %2").arg(c.line).arg(why);
+      return false;
+    };
+    if (!kVerbs.contains(c.verb)) return bad("unknown command \"" + c.verb + "\"");
+    bool ok = true;
+    if (c.verb == "wait") {
+      if (c.args.size() != 1 || c.args[0].toLongLong(&ok) < 0 || !ok) return bad("wait needs milliseconds");
+    } else if (c.verb == "until") {
+      if (c.args.isEmpty()) return bad("until needs a text");
+      // The last word is a time limit when it is a number.
+      if (c.args.size() >= 2) {
+        c.args.last().toLongLong(&ok);
+        if (ok) {
+          c.target = c.args.last().toLongLong();
+          c.rest = c.rest.left(c.rest.lastIndexOf(QLatin1Char(' '))).trimmed();
+        } else {
+          c.target = 600000;
+        }
+      } else {
+        c.target = 600000;
+      }
+    } else if (c.verb == "key" || c.verb == "keydown" || c.verb == "keyup" || c.verb == "click" ||
+               c.verb == "move" || c.verb == "show") {
+      if (c.args.size() != 1) return bad(c.verb + " needs one argument");
+    } else if (c.verb == "answer") {
+      if (c.args.size() != 1 || !QStringList{"OK", "Yes", "No"}.contains(c.args[0]))
+        return bad("answer needs OK, Yes or No");
+    } else if (c.verb == "rnd") {
+      if (c.args.isEmpty()) return bad("rnd needs values");
+      for (const QString& a : c.args) {
+        const float v = a.toFloat(&ok);
+        if (!ok || v < 0 || v >= 1) return bad("rnd values lie in [0, 1)");
+      }
+    } else if (c.verb == "set") {
+      if (c.args.size() < 1) return bad("set needs a name and a value");
+    } else if (c.verb == "date") {
+      if (!QDateTime::fromString(c.rest.trimmed(), QStringLiteral("dd.MM.yyyy HH:mm")).isValid())
+        return bad("date needs DD.MM.YYYY HH:MM");
+    } else if (c.verb == "dump") {
+      if (c.args.size() > 1) return bad("dump takes at most one control");
+    } else if (c.verb == "state") {
+      if (!c.args.isEmpty()) return bad("state takes no arguments");
+    } else if (c.verb == "shot") {
+      if (c.args.size() != 1) return bad("shot needs a file name");
+    }
+    commands_.push_back(c);
+  }
+  return true;
+}
+
+void SimDriver::Finish(int code) {
+  out_.flush();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  _exit(code);
+}
+
+void SimDriver::Fail(const Command& c, const QString& message, int code) {
+  out_.flush();
+  std::fprintf(stderr, "otazovna-sim: line %d: %s\n", c.line, message.toUtf8().constData());
+  Finish(code);
+}
+
+bool SimDriver::JournalHas(const QString& text, int from) const {
+  for (int i = from; i < journal_.size(); ++i)
+    if (journal_[i].contains(text)) return true;
+  return false;
+}
+
+void SimDriver::Run() {
+  RunUntil(-1, false);
+  Finish(0);
+}
+
+void SimDriver::RunUntil(qint64 limit, bool blocked) {
+  auto& rt = Runtime::Get();
+  auto reached = [&] { return limit >= 0 && time_->Now() >= limit; };
+  for (;;) {
+    // Inside a pause the script runs up to the pause's end; what comes at
+    // that very moment runs after the program has gone on.
+    if (blocked && reached()) return;
+    if (next_ >= commands_.size()) Finish(0);
+    Command& c = commands_[next_];
+    if (c.verb == "wait" || c.verb == "until") {
+      if (!c.started) {
+        c.started = true;
+        c.journalMark = journal_.size();
+        const qint64 amount = c.verb == "wait" ? c.args[0].toLongLong() : c.target;
+        c.target = time_->Now() + amount;
+      }
+      if (c.verb == "until" && JournalHas(c.rest, c.journalMark)) {
+        ++next_;
+        continue;
+      }
+      if (time_->Now() >= c.target) {
+        if (c.verb == "until") Fail(c, "until \"" + c.rest + "\" timed out", 3);
+        ++next_;
+        continue;
+      }
+      const qint64 stop = limit >= 0 ? std::min(limit, c.target) : c.target;
+      if (blocked) {
+        time_->JumpTo(stop);
+      } else {
+        time_->Step(stop);
+        rt.RunPending();
+        if (rt.Depth() == 0) Stage::Get().Reap();
+      }
+      continue;
+    }
+    ++next_;
+    Execute(c, blocked);
+    if (!blocked) {
+      rt.RunPending();
+      if (rt.Depth() == 0) Stage::Get().Reap();
+    }
+  }
+}
+
+bool SimDriver::DeliverKey(const QString& spec, bool down, bool up, QString* error) {
+  QString name = spec;
+  int shift = 0;
+  for (;;) {
+    if (name.startsWith("Shift+")) { shift |= keys::kShift; name = name.mid(6); continue; }
+    if (name.startsWith("Ctrl+")) { shift |= keys::kCtrl; name = name.mid(5); continue; }
+    if (name.startsWith("Alt+")) { shift |= keys::kAlt; name = name.mid(4); continue; }
+    break;
+  }
+  int code = 0;
+  int ascii = 0;
+  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
+    code = name[0].unicode();
+    ascii = (shift & keys::kCtrl) ? code - 'A' + 1 : (shift & keys::kShift) ? code : code + 32;
+  } else if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
+    code = name[0].unicode();
+    ascii = code;
+  } else if (name == "Enter") { code = keys::kEnter; ascii = 13; }
+  else if (name == "Esc") { code = keys::kEsc; ascii = 27; }
+  else if (name == "Space") { code = keys::kSpace; ascii = 32; }
+  else if (name == "Delete") { code = keys::kDelete; }
+  else if (name == "Backspace") { code = keys::kBack; ascii = 8; }
+  else if (name.startsWith('F') && name.mid(1).toInt() >= 1 && name.mid(1).toInt() <= 12) {
+    code = keys::kF1 + name.mid(1).toInt() - 1;
+  } else {
+    *error = "unknown key \"" + spec + "\"";
+    return false;
+  }
+  if (shift & keys::kAlt) ascii = 0;
+  Runtime::Get().Log(QStringLiteral("key %1%2").arg(spec, down && up ? "" : down ? " down" : " up"));
+  if (down)
+    Runtime::Get().PostInput([code, shift, ascii] {
+      Stage::Get().DeliverKeyDown(code, shift);
+      if (ascii) Stage::Get().DeliverKeyPress(ascii);
+    });
+  if (up) Runtime::Get().PostInput([code, shift] { Stage::Get().DeliverKeyUp(code, shift); });
+  return true;
+}
+
+void SimDriver::Execute(Command& c, bool) {
+  auto& rt = Runtime::Get();
+  QString error;
+  if (c.verb == "key" || c.verb == "keydown" || c.verb == "keyup") {
+    if (!DeliverKey(c.args[0], c.verb != "keyup", c.verb != "keydown", &error)) Fail(c, error);
+  } else if (c.verb == "type") {
+    for (const QChar ch : c.rest) {
+      const int ascii = ch.unicode();
+      const int code = (ch.toUpper() >= 'A' && ch.toUpper() <= 'Z') ? ch.toUpper().unicode()
+                       : (ch >= '0' && ch <= '9')                   ? ch.unicode()
+                       : ch == ' '                                  ? keys::kSpace
+                                                                    : 0;
+      rt.PostInput([code, ascii] {
+        if (code) Stage::Get().DeliverKeyDown(code, 0);
+        Stage::Get().DeliverKeyPress(ascii);
+        if (code) Stage::Get().DeliverKeyUp(code, 0);
+      });
+    }
+  } else if (c.verb == "click") {
+    const QString name = c.args[0];
+    rt.PostInput([name] { Stage::Get().DeliverClick(name); });
+  } else if (c.verb == "move") {
+    const QString name = c.args[0];
+    rt.PostInput([name] { Stage::Get().DeliverMove(name); });
+  } else if (c.verb == "answer") {
+    dialogs_->Queue(c.args[0] == "OK" ? MsgAnswer::Ok : c.args[0] == "Yes" ? MsgAnswer::Yes : MsgAnswer::No);
+  } else if (c.verb == "rnd") {
+    for (const QString& a : c.args) rnd_->Queue(a.toFloat());
+  } else if (c.verb == "set") {
+    const QString name = c.args[0];
+    QString value = c.rest.mid(c.rest.indexOf(name) + name.size());
+    if (value.startsWith(' ')) value = value.mid(1);
+    if (!SetVariable(name, value)) Fail(c, "cannot set \"" + name + "\"");
+  } else if (c.verb == "date") {
+    calendar_->Set(QDateTime::fromString(c.rest.trimmed(), QStringLiteral("dd.MM.yyyy HH:mm")), time_->Now());
+  } else if (c.verb == "show") {
+    if (!Stage::Get().Knows(c.args[0])) Fail(c, "unknown screen \"" + c.args[0] + "\"");
+    Stage::Get().Show(c.args[0]);
+  } else if (c.verb == "dump") {
+    Dump(c.args.isEmpty() ? QString() : c.args[0], c);
+  } else if (c.verb == "state") {
+    State();
+  } else if (c.verb == "shot") {
+    // The top screen rendered at 640 x 480, for looking at a moment of the timeline.
+    Screen* s = Stage::Get().Top();
+    QImage img(qRound(s ? s->WidthTw() / 15 : 640), qRound(s ? s->HeightTw() / 15 : 480), QImage::Format_RGB32);
+    img.fill(Qt::black);
+    if (s) {
+      QPainter p(&img);
+      p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+      s->Scene()->render(&p, QRectF(0, 0, img.width(), img.height()), QRectF(0, 0, s->WidthTw(), s->HeightTw()));
+    }
+    if (!img.save(c.rest.trimmed())) Fail(c, "cannot write " + c.rest.trimmed());
+    Runtime::Get().Log("shot " + c.rest.trimmed());
+  }
+}
+
+void SimDriver::Dump(const QString& control, const Command& c) {
+  Screen* s = Stage::Get().Top();
+  if (!s) {
+    if (!control.isEmpty()) Fail(c, "no screen is shown");
+    return;
+  }
+  auto one = [&](Control* ctl) {
+    QString line = QStringLiteral("dump %1.%2 visible=%3 enabled=%4 left=%5 top=%6 width=%7 height=%8")
+                       .arg(s->Name(), ctl->FullName())
+                       .arg(ctl->Visible() ? 1 : 0)
+                       .arg(ctl->Enabled() ? 1 : 0)
+                       .arg(Num(ctl->Left()), Num(ctl->Top()), Num(ctl->Width()), Num(ctl->Height()));
+    const QString extra = ctl->DumpExtra();
+    if (!extra.isEmpty()) line += ' ' + extra;
+    Runtime::Get().Log(line);
+  };
+  auto timer = [&](GameTimer* t) {
+    Runtime::Get().Log(QStringLiteral("dump %1.%2 enabled=%3 interval=%4 tag=\"%5\"")
+                           .arg(s->Name(), t->Name())
+                           .arg(t->Enabled() ? 1 : 0)
+                           .arg(t->Interval())
+                           .arg(EscapeText(t->Tag)));
+  };
+  if (control.isEmpty()) {
+    for (Control* ctl : s->Controls()) one(ctl);
+    for (GameTimer* t : s->Timers()) timer(t);
+    return;
+  }
+  if (Control* ctl = s->FindControl(control)) {
+    one(ctl);
+  } else if (GameTimer* t = s->FindTimer(control)) {
+    timer(t);
+  } else {
+    Fail(c, "no control \"" + control + "\" on " + s->Name());
+  }
+}
+
+void SimDriver::State() {
+  for (const auto& e : VariableTable()) Runtime::Get().Log(QStringLiteral("state %1=%2").arg(e.name, e.get()));
+  Runtime::Get().Log(QStringLiteral("state cursor=%1").arg(Runtime::Get().CursorCounter()));
+}

@@ -1,0 +1,71 @@
+// otazovna-sim --dir DIR [--bare] < SCRIPT > JOURNAL
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+
+#include "app/program.h"
+#include "app/sim_driver.h"
+#include "media/runtime.h"
+#include "media/virtual_backend.h"
+#include "resources/fonts.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QString dir;
+  bool bare = false;
+  for (int i = 1; i < argc; ++i) {
+    const QString a = QString::fromLocal8Bit(argv[i]);
+    if (a == "--dir" && i + 1 < argc) {
+      dir = QString::fromLocal8Bit(argv[++i]);
+    } else if (a == "--bare") {
+      bare = true;
+    } else {
+      std::fprintf(stderr, "usage: otazovna-sim --dir DIR [--bare] < SCRIPT > JOURNAL\n");
+      return 2;
+    }
+  }
+  if (dir.isEmpty()) {
+    std::fprintf(stderr, "usage: otazovna-sim --dir DIR [--bare] < SCRIPT > JOURNAL\n");
+    return 2;
+  }
+  if (!QDir(dir).exists()) {
+    std::fprintf(stderr, "otazovna-sim: no such program folder: %s\n", qPrintable(dir));
+    return 2;
+  }
+  QApplication app(argc, argv);
+  res::LoadBundledFonts();
+
+  auto time = std::make_unique<VirtualTime>();
+  auto rnd = std::make_unique<VirtualRandom>();
+  auto dialogs = std::make_unique<VirtualDialogs>();
+  auto calendar = std::make_unique<VirtualCalendar>();
+  VirtualTime* timeRaw = time.get();
+  rnd->Clock = [timeRaw] { return timeRaw->Now(); };
+  calendar->Clock = [timeRaw] { return timeRaw->Now(); };
+  SimDriver driver(time.get(), rnd.get(), dialogs.get(), calendar.get());
+
+  QFile in;
+  if (!in.open(stdin, QIODevice::ReadOnly)) return 2;
+  const QString script = QString::fromUtf8(in.readAll());
+  QString error;
+  if (!driver.Parse(script, &error)) {
+    std::fprintf(stderr, "otazovna-sim: %s\n", qPrintable(error));
+    return 2;
+  }
+
+  auto& rt = Runtime::Get();
+  rt.Install(std::move(time), std::make_unique<VirtualMedia>(), std::move(dialogs), std::make_unique<VirtualPointer>(),
+             std::move(rnd), std::move(calendar));
+  rt.SetProgramDir(dir);
+  rt.SetJournal(&driver);
+  program::RegisterScreens();
+  if (!bare) {
+    rt.Enter();
+    program::Start();
+    rt.Leave();
+    rt.RunPending();
+  }
+  driver.Run();
+}

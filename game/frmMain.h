@@ -1,0 +1,86 @@
+#pragma once
+// The main game screen: fifteen questions on the prize ladder.
+#include <array>
+
+#include "app/screen.h"
+#include "questions/records.h"
+#include "menu/savedgame.h"
+
+class frmMain : public Screen {
+ public:
+  frmMain();
+
+  // ---- controls (twips, as laid out on the screen) ----
+  Image* imgZadani;
+  Image* imgStupnice;
+  Image *imgN5050, *imgNTel, *imgNDiv;
+  Image *imgA, *imgB, *imgC, *imgD;
+  Label* lblZadani;
+  Label *lblA, *lblB, *lblC, *lblD;
+  PictureBox* picFade;
+  MediaPlayer* WMPfade;
+  PictureBox* picNDivGraf;
+  Shape *colNDivA, *colNDivB, *colNDivC, *colNDivD;
+  Label *lblNDivA, *lblNDivB, *lblNDivC, *lblNDivD;
+  Shape* Shape1;
+  std::array<PictureBox*, 4> picMenu;
+  PictureBox* picUlozeni;
+  Label* lblUlozeni;
+  PictureBox* picMimoS;
+  Label* lblMimoS;
+  TextBox* txtNTelVypis;
+  MediaPlayer *WMP1, *WMP2, *WMP3;
+  GameTimer *tmrZobrazeniOtazky, *tmrZvuk, *tmrBlik, *tmrCastka, *tmrMimoS, *tmrUlozeni, *tmrNTel1, *tmrNTel2;
+
+  // ---- public procedures ----
+  void NacistOtazku();
+  void OziveniPoOdpovedi();
+
+  // ---- screen events ----
+  void Load() override;
+  void KeyUp(int& keyCode, int shift) override;
+  bool Invoke(const QString& procedure) override;
+
+ private:
+  // question cycle
+  bool ResumeSavedGame();
+  void RevealTick();
+  void FitQuestionLabel();
+  void EnableInput();
+  void DisableInput();
+  void ShowFadeFrame();
+  void EndWithoutQuestions();
+  void ShowMenuAndClose();
+  // answering
+  void ChooseAnswer(const QString& letter);
+  void LockAnswer();
+  void EvaluateAnswer();
+  void ResultTick();
+  void BlinkTickFired();
+  void HandOverTick();
+  Image* BarOf(const QString& letter) const;
+  Label* LabelOf(const QString& letter) const;
+  // audience graph
+  void GenerateAudienceVote();
+  void HideAudienceGraph();
+  void ZobrazitGrafNDiv();
+  // menu bar
+  void SlideMenuBar(int direction);
+
+  QString Path(const QString& rel) const;
+  QString Clip(const QString& name) const;
+  void PlayMusic(const QString& rel);
+
+  // ---- private state ----
+  qbank::QuestionRecord CurrentQuestion;
+  QString ChosenLetter;
+  bool InputLocked = true;
+  bool AnswerRight = false;
+  int BlinkTick = 0;
+  int RevealTickCount = 0;
+  bool OutOfCompetition = false;
+  bool FiftyFiftyThisQuestion = false;
+  QStringList RecentNumbers;
+  int PhoneTypePos = 0;
+  saves::SavedGameRecord ResumeRecord;
+};

@@ -1,0 +1,180 @@
+#include "media/real_backend.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGraphicsVideoItem>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+
+// ---- time --------------------------------------------------------------------
+RealTime::RealTime() { clock_.start(); }
+
+void RealTime::Schedule(GameTimer* t) {
+  auto* qt = static_cast<QTimer*>(t->backendData);
+  if (!qt) {
+    qt = new QTimer(this);
+    qt->setTimerType(Qt::PreciseTimer);
+    t->backendData = qt;
+    QObject::connect(qt, &QTimer::timeout, this, [t] { Runtime::Get().TimerDue(t); });
+  }
+  qt->stop();
+  if (t->Ticking()) qt->start(t->Interval());
+}
+
+void RealTime::Unschedule(GameTimer* t) {
+  auto* qt = static_cast<QTimer*>(t->backendData);
+  if (!qt) return;
+  qt->stop();
+  // The timer object may be going away: drop the Qt timer with it.
+  qt->disconnect();
+  qt->deleteLater();
+  t->backendData = nullptr;
+}
+
+void RealTime::Wait(int ms) {
+  // The window keeps painting and clips keep playing; input and timer ticks
+  // wait until the pause is over.
+  QEventLoop loop;
+  QTimer::singleShot(std::max(0, ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void RealTime::ProcessPlatformEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void RealTime::RequestFlush() {
+  if (flushQueued_) return;
+  flushQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    flushQueued_ = false;
+    auto& rt = Runtime::Get();
+    if (rt.Blocked()) {
+      RequestFlush();
+      return;
+    }
+    rt.RunPending();
+  });
+}
+
+// ---- random and calendar -------------------------------------------------------
+RealRandom::RealRandom() { Randomize(); }
+
+float RealRandom::Rnd() { return static_cast<float>(gen_() >> 8) / 16777216.0f; }
+
+void RealRandom::Randomize() {
+  gen_.seed(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch() ^ reinterpret_cast<quintptr>(this)));
+}
+
+QDateTime RealCalendar::Now() { return QDateTime::currentDateTime(); }
+
+// ---- media -------------------------------------------------------------------
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+class QtPlayer : public PlayerBackend {
+ public:
+  QtPlayer(QGraphicsItem* parentItem) {
+    // Without any audio device the sound is skipped (the clip still shows).
+    if (!QMediaDevices::defaultAudioOutput().isNull()) player_.setAudioOutput(&audio_);
+    if (parentItem) {
+      video_ = new QGraphicsVideoItem(parentItem);
+      video_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+      video_->setZValue(-1);
+      player_.setVideoOutput(video_);
+    }
+    // A file that cannot be played is skipped silently.
+    QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_, [this] { player_.stop(); });
+  }
+  ~QtPlayer() override {
+    player_.stop();
+    player_.setVideoOutput(static_cast<QObject*>(nullptr));
+    delete video_;
+  }
+  void SetFile(const QString& path) override {
+    player_.stop();
+    player_.setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
+    hasFile_ = !path.isEmpty();
+  }
+  void Play() override {
+    if (!hasFile_) return;
+    if (player_.mediaStatus() == QMediaPlayer::EndOfMedia) player_.setPosition(0);
+    player_.play();
+  }
+  void Stop() override { player_.stop(); }
+  void SetRate(double r) override { player_.setPlaybackRate(r); }
+  void SetLooping(bool loop) override { player_.setLoops(loop ? QMediaPlayer::Infinite : 1); }
+  void Place(double, double, double w, double h) override {
+    if (video_) video_->setSize(QSizeF(w, h));
+  }
+  void SetVisibleClip(bool v) override {
+    if (video_) video_->setVisible(v);
+  }
+
+ private:
+  QMediaPlayer player_;
+  QAudioOutput audio_;
+  QGraphicsVideoItem* video_ = nullptr;
+  bool hasFile_ = false;
+};
+
+}  // namespace
+
+RealMedia::RealMedia() = default;
+RealMedia::~RealMedia() = default;
+
+std::unique_ptr<PlayerBackend> RealMedia::CreatePlayer(const QString&, QGraphicsItem* parentItem) {
+  return std::make_unique<QtPlayer>(parentItem);
+}
+
+void RealMedia::PlaySoundAsync(const QString& absolutePath) {
+  // One system sound at a time: a new one replaces the one still playing.
+  if (!systemSound_) systemSound_ = std::make_unique<QtPlayer>(nullptr);
+  systemSound_->Stop();
+  if (!QFileInfo(absolutePath).isFile()) return;
+  systemSound_->SetFile(absolutePath);
+  systemSound_->Play();
+}
+
+// ---- dialogs and pointer -------------------------------------------------------
+MsgAnswer RealDialogs::MessageBox(const QString& title, const QString& text, MsgButtons buttons, MsgIcon icon) {
+  QMessageBox box(Parent ? Parent() : nullptr);
+  box.setWindowTitle(title);
+  box.setText(text);
+  switch (icon) {
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::None: break;
+  }
+  if (buttons == MsgButtons::Ok) {
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return MsgAnswer::Ok;
+  }
+  QPushButton* yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+  box.setDefaultButton(yes);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == no ? MsgAnswer::No : MsgAnswer::Yes;
+}
+
+void RealPointer::SetAppPointer(AppPointer p) {
+  app_ = p;
+  if (Changed) Changed();
+}
+
+void RealPointer::SetHidden(bool hidden) {
+  hidden_ = hidden;
+  if (Changed) Changed();
+}

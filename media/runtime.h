@@ -1,0 +1,124 @@
+#pragma once
+// The one place where the game meets its platform. Screens call these
+// services; tests and the headless driver swap in the virtual backends.
+#include <QString>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "media/random.h"
+#include "media/services.h"
+
+class Journal {
+ public:
+  virtual ~Journal() = default;
+  virtual void Write(qint64 t, const QString& event) = 0;
+};
+
+class Runtime {
+ public:
+  static Runtime& Get();
+
+  // Backends; set once at start-up (real or virtual).
+  void Install(std::unique_ptr<TimeBackend> time, std::unique_ptr<MediaBackend> media,
+               std::unique_ptr<DialogBackend> dialogs, std::unique_ptr<PointerBackend> pointer,
+               std::unique_ptr<RandomSource> rnd, std::unique_ptr<CalendarClock> clock);
+  void SetJournal(Journal* j) { journal_ = j; }
+  void SetProgramDir(const QString& dir);
+  const QString& ProgramDir() const { return programDir_; }
+  // The program folder followed by a relative path written either with "\" or "/".
+  QString ProgramPath(const QString& relative) const;
+  // A path inside the program folder as the journal shows it ("sfx/bgm1.wav").
+  QString JournalPath(const QString& absolute) const;
+
+  TimeBackend& Time() { return *time_; }
+  MediaBackend& Media() { return *media_; }
+  RandomSource& Random() { return *rnd_; }
+  CalendarClock& Calendar() { return *clock_; }
+
+  void Log(const QString& event);
+  bool Journaling() const { return journal_ != nullptr; }
+
+  // ---- the pending-work model ----
+  // Work that waits for the next point where pending events run: queued input,
+  // screen activations, timers that fell due during a pause.
+  void Post(std::function<void()> work);
+  void PostInput(std::function<void()> input);
+  void TimerDue(GameTimer* t);          // a timer's count elapsed
+  void ForgetTimer(GameTimer* t);       // stopped / destroyed: drop any pending tick
+  void DoEvents();                      // let pending events run once
+  void Pause(int ms);                   // pending events once, then a blocking wait
+  bool Blocked() const { return blocked_ > 0; }
+  // Handlers run inside a scope; screens closed meanwhile are destroyed only
+  // when no handler is on the stack any more.
+  void Enter() { ++depth_; }
+  void Leave();
+  int Depth() const { return depth_; }
+  void SetIdleHook(std::function<void()> hook) { idleHook_ = std::move(hook); }
+  bool HasPending() const;
+  void RunPending();                    // used by the backends' idle points
+
+  // ---- dialogs and pointer ----
+  MsgAnswer MessageBox(const QString& title, const QString& text, MsgButtons b, MsgIcon icon);
+  void SetAppPointer(AppPointer p);
+  void ShowCursor(bool show);           // hide/show with a counter
+  int CursorCounter() const { return cursorCounter_; }
+
+  // Ends the program at once (the journal gets "exit").
+  [[noreturn]] void End(int code = 0);
+  void SetEndHook(std::function<void()> hook) { endHook_ = std::move(hook); }
+
+ private:
+  Runtime() = default;
+  std::unique_ptr<TimeBackend> time_;
+  std::unique_ptr<MediaBackend> media_;
+  std::unique_ptr<DialogBackend> dialogs_;
+  std::unique_ptr<PointerBackend> pointer_;
+  std::unique_ptr<RandomSource> rnd_;
+  std::unique_ptr<CalendarClock> clock_;
+  Journal* journal_ = nullptr;
+  QString programDir_;
+  std::deque<std::function<void()>> inputs_;
+  std::deque<std::function<void()>> posted_;
+  std::vector<GameTimer*> dueTimers_;
+  int blocked_ = 0;
+  int running_ = 0;
+  int cursorCounter_ = 0;
+  int depth_ = 0;
+  std::function<void()> idleHook_;
+  std::function<void()> endHook_;
+};
+
+// A screen timer: interval in ms, enabled or not, a text tag. An interval of 0
+// never ticks; starting it or changing the interval restarts the count; a
+// running timer repeats at its interval.
+class GameTimer {
+ public:
+  explicit GameTimer(QString name, int interval = 0, bool enabled = false);
+  ~GameTimer();
+  GameTimer(const GameTimer&) = delete;
+  GameTimer& operator=(const GameTimer&) = delete;
+
+  const QString& Name() const { return name_; }
+  int Interval() const { return interval_; }
+  bool Enabled() const { return enabled_; }
+  void SetInterval(int ms);
+  void SetEnabled(bool on);
+  void Start() { SetEnabled(true); }
+  void Stop() { SetEnabled(false); }
+  QString Tag;
+  std::function<void()> OnTick;
+  void Fire();                     // called by the backends when due
+  bool Ticking() const { return enabled_ && interval_ > 0; }
+
+  // Backend bookkeeping.
+  qint64 due = 0;
+  quint64 seq = 0;
+  void* backendData = nullptr;
+
+ private:
+  QString name_;
+  int interval_ = 0;
+  bool enabled_ = false;
+};

@@ -1,0 +1,72 @@
+#pragma once
+// What the game asks of its platform: time, pauses, the tick counter, the
+// calendar, media players, the asynchronous sound call, message boxes and the
+// pointer. A real backend drives the machine; a virtual one records everything
+// and moves time only when told, so a whole game runs in milliseconds.
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class GameTimer;
+class QGraphicsItem;
+class QGraphicsScene;
+
+// ---- time -----------------------------------------------------------------
+class TimeBackend {
+ public:
+  virtual ~TimeBackend() = default;
+  virtual qint64 TickCount() = 0;                   // milliseconds
+  virtual void Schedule(GameTimer* t) = 0;          // (re)start the count of a running timer
+  virtual void Unschedule(GameTimer* t) = 0;        // stopped or destroyed
+  virtual void Wait(int ms) = 0;                    // the blocking part of a pause
+  virtual void ProcessPlatformEvents() = 0;         // window system events (real) / nothing (virtual)
+  virtual void RequestFlush() = 0;                  // run pending work soon
+};
+
+class CalendarClock {
+ public:
+  virtual ~CalendarClock() = default;
+  virtual QDateTime Now() = 0;
+};
+
+// ---- media ----------------------------------------------------------------
+class PlayerBackend {
+ public:
+  virtual ~PlayerBackend() = default;
+  virtual void SetFile(const QString& absolutePath) = 0;
+  virtual void Play() = 0;
+  virtual void Stop() = 0;
+  virtual void SetRate(double rate) = 0;
+  virtual void SetLooping(bool loop) = 0;
+  virtual void Place(double leftTw, double topTw, double widthTw, double heightTw) = 0;
+  virtual void SetVisibleClip(bool visible) = 0;
+};
+
+class MediaBackend {
+ public:
+  virtual ~MediaBackend() = default;
+  // `owner` is "frmX.PLAYER"; `parentItem` holds the clip picture of a visible player.
+  virtual std::unique_ptr<PlayerBackend> CreatePlayer(const QString& owner, QGraphicsItem* parentItem) = 0;
+  virtual void PlaySoundAsync(const QString& absolutePath) = 0;  // the system WAV call
+};
+
+// ---- dialogs and pointer ----------------------------------------------------
+enum class MsgButtons { Ok, YesNo };
+enum class MsgIcon { None, Information, Warning, Error, Question };
+enum class MsgAnswer { Ok, Yes, No };
+
+class DialogBackend {
+ public:
+  virtual ~DialogBackend() = default;
+  virtual MsgAnswer MessageBox(const QString& title, const QString& text, MsgButtons buttons, MsgIcon icon) = 0;
+};
+
+enum class AppPointer { Default, Busy, Arrow };
+
+class PointerBackend {
+ public:
+  virtual ~PointerBackend() = default;
+  virtual void SetAppPointer(AppPointer p) = 0;
+  virtual void SetHidden(bool hidden) = 0;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The question bank on disk: counting the files, the rotation logs and the
+// two random draws that avoid recently used questions.
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "media/random.h"
+
+namespace qbank {
+
+// Index 1 ... 15 main levels, 16 ... 20 qualifier groups F1 ... F5; index 0 unused.
+using QuestionCounts = std::array<int, 21>;
+
+inline constexpr int kRecentSize = 50;
+
+// Counts the files of "<dir>/qst" and returns the counting text "main + qualifier".
+QString CountQuestions(const QString& programDir, QuestionCounts& counts);
+
+// 50 entries; missing lines read as empty.
+QStringList ReadRotationLog(const QString& path);
+// Line 1 the new number, then the old entries 1 ... 49; false when it cannot be written.
+bool WriteRotationLog(const QString& path, const QString& number, const QStringList& recent);
+
+int AvoidCount(int fileCount);
+
+struct Draw {
+  bool ok = false;      // false: nothing drawable (no file, only 000, or all avoided)
+  QString path;         // full path of the drawn file
+  int group = 0;        // qualifier group 1 ... 5
+};
+
+// `recent` is the drawing screen's own list of the last numbers (filled here from the log).
+Draw DrawMainQuestion(const QString& programDir, int level, const QuestionCounts& counts, RandomSource& rnd,
+                      QStringList& recent);
+Draw DrawQualifierQuestion(const QString& programDir, const QuestionCounts& counts, RandomSource& rnd,
+                           QStringList& recent);
+
+QString MainLogPath(const QString& programDir, int level);
+QString QualifierLogPath(const QString& programDir, int group);
+
+}  // namespace qbank

@@ -1,0 +1,92 @@
+#pragma once
+// The pictures of the game, one function each. They are called once by the
+// bitmap registry (resources/bitmaps.cpp), which caches what they return; all
+// of them return 24-bit pictures without alpha at their exact size.
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+#include "kit.h"
+
+namespace res::art {
+
+// ---- Bars (bars.cpp) -------------------------------------------------------
+
+// Answer bar "A-M" ... "D-Z": letter 'A' ... 'D', 320 x 37. The answer label
+// stands on it at x 80 ... 313, y 8 ... 33; A and C are the left column (the
+// rail runs out to the left screen edge), B and D the right one.
+QImage AnswerBar(QChar letter, Tone tone);
+// The question bar "ZADANI", 640 x 95; the question stands at x 60 ... 580.
+QImage QuestionBar();
+// Slot and result rows "FF-M", "FF-O", "FF-Z", 640 x 37.
+QImage WideRow(Tone tone);
+// Qualifier order rows "FF-R-A" ... "FF-R-D", 360 x 37.
+QImage OrderRow(QChar letter);
+
+// ---- Prize ladder and amount banners (ladder.cpp) --------------------------
+
+inline constexpr int kLadderWidth = 170;
+inline constexpr int kLadderHeight = 311;
+inline constexpr int kBannerHeight = 41;
+inline constexpr int kBannerMinWidth = 130;
+inline constexpr int kBannerMaxWidth = 434;
+
+struct LadderRow {
+  int step;        // 1 ... 15
+  QString number;  // "07"
+  QString amount;  // the prize table text of the step
+  bool safe;       // a safe step, drawn in white
+};
+
+// The fifteen rows from the top of the picture down (step 15 first).
+QVector<LadderRow> LadderRows();
+// What a row reads: "07  40.000 Kč"; empty outside 1 ... 15.
+QString LadderRowText(int step);
+// Where the row of a step lies in the ladder picture.
+QRect LadderRowRect(int step);
+// "S00" ... "S15": the ladder with that step highlighted (0: none).
+QImage Ladder(int highlight);
+
+// The banner text of a secured step: "0 Kč" for 0, else the prize table text.
+QString BannerText(int step);
+// The width a banner takes for a text: follows the text, kept in 130 ... 434.
+int BannerWidthFor(const QString& text);
+// "C00" ... "C15".
+QImage Banner(int step);
+
+// ---- Icons, keys, logo, cursor (icons.cpp) ---------------------------------
+
+enum class Lifeline { FiftyFifty, Phone, Audience };
+// "N-5050", "N-TEL", "N-DIV" and the used forms with the red cross, 72 x 47.
+QImage LifelineIcon(Lifeline which, bool used);
+// A keyboard key with its caption, e.g. "F5" at 36 x 35.
+QImage KeyCap(const QString& caption, int w, int h);
+// A square push button: navy with a white letter, or plain red / green.
+QImage LetterButton(QChar letter, int size);
+QImage ColourButton(const QColor& colour, int size);
+// The game's logo on the studio night, at any size.
+QImage Logo(int size);
+// The round emblem alone with a transparent surround (program icon).
+QImage Emblem(int size);
+// The arrow pointer, 32 x 32 with alpha, tip at (1, 1).
+QImage Arrow();
+inline constexpr int kArrowHotX = 1;
+inline constexpr int kArrowHotY = 1;
+
+// ---- Studio stills and screen pictures (stills.cpp, screens.cpp) -----------
+
+// "FADE1" ... "FADE3": the empty round stage, 336 x 191, level 1 ... 3.
+QImage FadeStill(int level);
+// The fixed pictures of the screens by their key (case-sensitive here; the
+// registry folds the case). Null for unknown keys.
+QImage ScreenPictureFor(const QString& key);
+QStringList ScreenPictureKeys();
+
+// Building blocks shared between stills and screens.
+void PaintStage(QPainter& p, const QRectF& r, int level, quint32 seed);
+void PaintStarburst(QPainter& p, const QRectF& r, QPointF centre, int rays);
+void PaintEmblem(QPainter& p, const QRectF& r, bool withBackground);
+void PaintWordmark(QPainter& p, const QRectF& r);
+
+}  // namespace res::art

@@ -1,0 +1,126 @@
+// The prize ladder "S00" ... "S15" and the amount banners "C00" ... "C15".
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <algorithm>
+#include <cmath>
+
+#include "art.h"
+#include "game/prizes.h"
+#include "resources/style.h"
+
+namespace res::art {
+namespace {
+
+// The rows end above y 296: below it the question bar of the main screen
+// covers the foot of the ladder.
+constexpr int kRowH = 19;
+constexpr int kRowsTop = 6;
+constexpr int kVisibleHeight = 296;
+constexpr int kBannerPad = 34;  // space between the text and each tip of the banner
+
+QFont LadderFont() { return Font(14, true); }
+QFont BannerFont() { return Font(27, true); }
+
+}  // namespace
+
+QVector<LadderRow> LadderRows() {
+  QVector<LadderRow> rows;
+  for (int step = 15; step >= 1; --step)
+    rows.push_back({step, QStringLiteral("%1").arg(step, 2, 10, QLatin1Char('0')),
+                    prizes::OdpovidajiciPenize(step), prizes::IsSafeStep(step)});
+  return rows;
+}
+
+QString LadderRowText(int step) {
+  if (step < 1 || step > 15) return {};
+  const LadderRow row = LadderRows().at(15 - step);
+  return row.number + QStringLiteral("  ") + row.amount;
+}
+
+QRect LadderRowRect(int step) {
+  if (step < 1 || step > 15) return {};
+  return QRect(3, kRowsTop + (15 - step) * kRowH, kLadderWidth - 6, kRowH);
+}
+
+QImage Ladder(int highlight) {
+  QImage img = Canvas(kLadderWidth, kLadderHeight, style::kScreen);
+  QPainter p(&img);
+  Smooth(p);
+  // Panel: studio night fading to black, a glow behind the top prize and a
+  // thin steel edge on the left that fades out at both ends.
+  QLinearGradient bg(0, 0, 0, kVisibleHeight);
+  bg.setColorAt(0.0, Mix(style::kNight, style::kNavy, 0.35));
+  bg.setColorAt(0.6, style::kNight);
+  bg.setColorAt(0.92, QColor(2, 3, 14));
+  bg.setColorAt(1.0, style::kScreen);
+  p.fillRect(img.rect(), bg);
+  Glow(p, QPointF(kLadderWidth / 2.0, 10), 90, style::kNavyLight, 70);
+  QLinearGradient edge(0, 0, 0, kVisibleHeight);
+  edge.setColorAt(0.0, Alpha(style::kSteel, 0));
+  edge.setColorAt(0.25, Alpha(style::kSteel, 150));
+  edge.setColorAt(0.75, Alpha(style::kSteel, 150));
+  edge.setColorAt(1.0, Alpha(style::kSteel, 0));
+  p.setPen(QPen(QBrush(edge), 1.0));
+  p.drawLine(QPointF(0.5, 0), QPointF(0.5, kVisibleHeight));
+
+  const QFont font = LadderFont();
+  for (const LadderRow& row : LadderRows()) {
+    const QRectF r = LadderRowRect(row.step);
+    const bool lit = row.step == highlight;
+    // The safe steps get a faint line under them: the floors of the game.
+    if (row.safe && !lit) {
+      p.setPen(QPen(Alpha(style::kWhite, 40), 1.0));
+      p.drawLine(QPointF(r.left() + 6, r.bottom() - 0.5), QPointF(r.right() - 6, r.bottom() - 0.5));
+    }
+    if (lit) DrawLozenge(p, r.adjusted(1, 1.5, -1, -1.5), 8, Tone::Locked);
+    const QColor ink = lit ? style::kNight : row.safe ? style::kWhite : style::kGold;
+    const QRectF numberBox(r.left() + 6, r.top(), 24, r.height());
+    const QRectF amountBox(r.left() + 42, r.top(), r.width() - 44, r.height());
+    const int flags = Qt::AlignVCenter;
+    if (lit) {
+      p.setFont(font);
+      p.setPen(ink);
+      p.drawText(numberBox, flags | Qt::AlignRight, row.number);
+      p.drawText(amountBox, flags | Qt::AlignLeft, row.amount);
+    } else {
+      ShadowText(p, numberBox, flags | Qt::AlignRight, row.number, font, ink);
+      ShadowText(p, amountBox, flags | Qt::AlignLeft, row.amount, font, ink);
+    }
+    // A small diamond between number and amount.
+    const QPointF d(r.left() + 36, r.center().y());
+    QPolygonF dia;
+    dia << d + QPointF(0, -3) << d + QPointF(3, 0) << d + QPointF(0, 3) << d + QPointF(-3, 0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(lit ? QColor(style::kNight) : Alpha(ink, 190));
+    p.drawPolygon(dia);
+  }
+  p.end();
+  return Finish(img);
+}
+
+QString BannerText(int step) {
+  if (step == 0) return QStringLiteral("0 Kč");
+  return prizes::OdpovidajiciPenize(step);
+}
+
+int BannerWidthFor(const QString& text) {
+  const double w = QFontMetricsF(BannerFont()).horizontalAdvance(text);
+  return std::clamp(int(std::ceil(w)) + 2 * kBannerPad, kBannerMinWidth, kBannerMaxWidth);
+}
+
+QImage Banner(int step) {
+  if (step < 0 || step > 15) return {};
+  const QString text = BannerText(step);
+  const int w = BannerWidthFor(text);
+  QImage img = Canvas(w, kBannerHeight, style::kScreen);
+  QPainter p(&img);
+  Smooth(p);
+  DrawRail(p, kBannerHeight / 2.0, 0, w);
+  const QRectF lozenge(7, 2.5, w - 14, kBannerHeight - 5);
+  DrawLozenge(p, lozenge, 15, Tone::Normal, style::kGold);
+  GoldText(p, lozenge.adjusted(0, 0, 0, 1), Qt::AlignCenter, text, BannerFont());
+  p.end();
+  return Finish(img);
+}
+
+}  // namespace res::art

@@ -1,0 +1,463 @@
+// otazovna-qst as the build and the question writers use it: import, export
+// and check, run as a process on folders made here.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "questions/records.h"
+#include "resources/fonts.h"
+#include "resources/textfit.h"
+
+namespace {
+
+const QByteArray kHeader = "level\tquestion\tA\tB\tC\tD\tright\tauthor\tcorrected\n";
+
+struct Result {
+  int code = -1;
+  QString out, err;
+};
+
+Result Tool(const QStringList& args, const QByteArray& input = {}) {
+  QProcess p;
+  p.start(QStringLiteral(QST_TOOL), args);
+  if (!p.waitForStarted(10000)) return {};
+  if (!input.isEmpty()) p.write(input);
+  p.closeWriteChannel();
+  if (!p.waitForFinished(60000)) {
+    p.kill();
+    p.waitForFinished();
+    return {};
+  }
+  Result r;
+  r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+  r.out = QString::fromUtf8(p.readAllStandardOutput());
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray Read(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every entry of a folder with its bytes: "untouched" means equal snapshots.
+QMap<QString, QByteArray> Snapshot(const QString& dir) {
+  QMap<QString, QByteArray> m;
+  for (const QString& n : QDir(dir).entryList(QDir::Files | QDir::Hidden)) m[n] = Read(QDir(dir).filePath(n));
+  return m;
+}
+
+// Text field of the layout: Windows-1250 bytes padded with spaces.
+QByteArray Pad(const QByteArray& cp1250, int width) { return cp1250 + QByteArray(width - cp1250.size(), ' '); }
+
+QString FirstDifference(const QByteArray& a, const QByteArray& b) {
+  for (int i = 0; i < std::min(a.size(), b.size()); ++i)
+    if (a[i] != b[i]) return QStringLiteral("first difference at offset %1").arg(i);
+  return QStringLiteral("sizes %1 and %2").arg(a.size()).arg(b.size());
+}
+
+// Two distinct, proper questions for every level and group.
+QByteArray GoodBank() {
+  QByteArray s = kHeader;
+  for (int l = 1; l <= 15; ++l)
+    for (int k = 1; k <= 2; ++k)
+      s += QStringLiteral("%1\tOtázka %2 úrovně %1?\tano\tne\tmožná\tnevím\tA\tRedakce Otazovny\t-1\n")
+               .arg(l)
+               .arg(k)
+               .toUtf8();
+  for (int g = 1; g <= 5; ++g)
+    for (int k = 1; k <= 2; ++k)
+      s += QStringLiteral("F%1\tSeřaďte %2 ve skupině %1:\tjedna\tdva\ttři\tčtyři\tBDAC\tRedakce Otazovny\t0\n")
+               .arg(g)
+               .arg(k)
+               .toUtf8();
+  return s;
+}
+
+qbank::QuestionRecord MainRecord(const QString& question, const QString& right) {
+  qbank::QuestionRecord r;
+  r.QuestionText = question;
+  r.AnswerA = "Praha";
+  r.AnswerB = "Brno";
+  r.AnswerC = "Ostrava";
+  r.AnswerD = "Plzeň";
+  r.CorrectLetter = right;
+  r.Author = "Redakce Otazovny";
+  return r;
+}
+
+qbank::QualifierQuestionRecord QualifierRecord(const QString& question, const QString& order) {
+  qbank::QualifierQuestionRecord r;
+  r.QuestionText = question;
+  r.AnswerA = "Praha";
+  r.AnswerB = "Brno";
+  r.AnswerC = "Ostrava";
+  r.AnswerD = "Plzeň";
+  r.CorrectOrder = order;
+  r.Author = "Redakce Otazovny";
+  return r;
+}
+
+}  // namespace
+
+class TestQst : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY2(QFile::exists(QStringLiteral(QST_TOOL)), QST_TOOL);
+    res::LoadBundledFonts();
+  }
+
+  void importWritesTheRecordLayout() {
+    QTemporaryDir tmp;
+    const QString src = tmp.filePath("src.tsv");
+    const QString qst = tmp.filePath("qst");
+    QVERIFY(Write(src, kHeader +
+                           "7\tŽluťoučký kůň úpěl?\tďábelské\tódy\tčeřil\tŠárku\tC\tRedakce Otazovny\t-1\n"
+                           "F3\tSeřaďte: „Řeky“ – od severu\tLabe\tVltava\tDyje\tOhře\tDBAC\tRedakce Otazovny\t0\n"));
+    const Result r = Tool({"import", src, qst});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(QDir(qst).entryList(QDir::Files), QStringList({"07-001.qst", "F3-001.qst"}));
+
+    // The main record assembled by offset, Czech letters as Windows-1250 bytes.
+    QByteArray main;
+    main += Pad("\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl?", 250);  // offset 0
+    main += Pad("\xEF\xE1\x62\x65lsk\xE9", 50);                     // 250
+    main += Pad("\xF3\x64y", 50);                                   // 300
+    main += Pad("\xE8\x65\xF8il", 50);                              // 350
+    main += Pad("\x8A\xE1rku", 50);                                 // 400
+    main += 'C';                                                    // 450
+    main += QByteArray("\x19\x00\x19\x00\x19\x00\x19\x00", 8);      // 451..458: 25 each
+    main += Pad("Redakce Otazovny", 30);                            // 459
+    main += QByteArray("\xFF\xFF", 2);                              // 489: -1
+    QCOMPARE(main.size(), 491);
+    const QByteArray gotMain = Read(QDir(qst).filePath("07-001.qst"));
+    QVERIFY2(gotMain == main, qPrintable(FirstDifference(gotMain, main)));
+
+    QByteArray ff;
+    ff += Pad("Se\xF8\x61\xEFte: \x84\xD8\x65ky\x93 \x96 od severu", 250);
+    ff += Pad("Labe", 50);
+    ff += Pad("Vltava", 50);
+    ff += Pad("Dyje", 50);
+    ff += Pad("Oh\xF8\x65", 50);
+    ff += "DBAC";                                // 450
+    ff += Pad("Redakce Otazovny", 30);           // 454
+    ff += QByteArray("\x00\x00", 2);             // 484: 0
+    QCOMPARE(ff.size(), 486);
+    const QByteArray gotFf = Read(QDir(qst).filePath("F3-001.qst"));
+    QVERIFY2(gotFf == ff, qPrintable(FirstDifference(gotFf, ff)));
+  }
+
+  void importTakesTheLowestFreeNumbers() {
+    QTemporaryDir tmp;
+    const QString qst = tmp.filePath("qst");
+    QVERIFY(QDir().mkpath(qst));
+    // 001 and 003 are used; 005 is used too where case does not matter.
+    for (const char* n : {"07-001.qst", "07-003.qst", "07-005.QST"}) QVERIFY(Write(QDir(qst).filePath(n), "old"));
+    const auto before = Snapshot(qst);
+    QVERIFY(Write(tmp.filePath("a.tsv"), kHeader + "7\tprvní?\ta\tb\tc\td\tA\tR\t0\n"
+                                                   "F1\tpátá:\ta\tb\tc\td\tABCD\tR\t0\n"
+                                                   "7\tdruhá?\ta\tb\tc\td\tA\tR\t0\n"));
+    QVERIFY(Write(tmp.filePath("b.tsv"), kHeader + "7\ttřetí?\ta\tb\tc\td\tA\tR\t0\n"
+                                                   "7\tčtvrtá?\ta\tb\tc\td\tA\tR\t0\n"));
+    const Result r = Tool({"import", tmp.filePath("a.tsv"), tmp.filePath("b.tsv"), qst});
+    QCOMPARE(r.code, 0);
+    const QList<QPair<QString, QString>> expected = {
+        {"07-002.qst", "první?"}, {"07-004.qst", "druhá?"}, {"07-006.qst", "třetí?"},
+        {"07-007.qst", "čtvrtá?"}, {"F1-001.qst", "pátá:"}};
+    for (const auto& [name, question] : expected) {
+      const QString path = QDir(qst).filePath(name);
+      QVERIFY2(QFile::exists(path), qPrintable(name));
+      const QString stored = name.startsWith('F') ? qbank::ReadQualifierFile(path)->QuestionText
+                                                  : qbank::ReadQuestionFile(path)->QuestionText;
+      QCOMPARE(stored.trimmed(), question);
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+      QCOMPARE(Read(QDir(qst).filePath(it.key())), it.value());
+    QCOMPARE(QDir(qst).entryList(QDir::Files).size(), before.size() + expected.size());
+  }
+
+  void exportImportExportRoundTrips() {
+    QTemporaryDir tmp;
+    const QString first = tmp.filePath("first"), second = tmp.filePath("second");
+    const QByteArray rows[] = {
+        "10\tKterá řeka protéká Brnem?\tSvratka\tOhře\tJizera\tOpava\tA\tRedakce Otazovny\t-1\n",
+        "2\tKolik nohou má pavouk?\tšest\tosm\tdeset\tdvanáct\tB\tRedakce Otazovny\t0\n",
+        "F2\tSeřaďte od nejmenšího: „čísla“ – pozor\tsto\tdeset\ttisíc\tjedna\tDBAC\tRedakce Otazovny\t-1\n",
+        "1\tCo je „Ř“?\tpísmeno\tčíslo\tbarva\tzvuk\tA\tRedakce Otazovny\t-1\n",
+        "F1\tSeřaďte podle abecedy:\tžába\tauto\tmost\tkočka\tBDCA\tRedakce Otazovny\t0\n",
+        "2\tKolik dní má přestupný rok?\t365\t366\t364\t367\tB\t\t-1\n",
+    };
+    QByteArray src = kHeader;
+    for (const QByteArray& row : rows) src += row;
+    QVERIFY(Write(tmp.filePath("src.tsv"), src));
+    QCOMPARE(Tool({"import", tmp.filePath("src.tsv"), first}).code, 0);
+
+    const Result e1 = Tool({"export", first});
+    QCOMPARE(e1.code, 0);
+    // Sorted by level as numbers (2 before 10), the main levels before the groups,
+    // and within a level by file number, that is in import order.
+    const QByteArray sorted = kHeader + rows[3] + rows[1] + rows[5] + rows[0] + rows[4] + rows[2];
+    QCOMPARE(e1.out.toUtf8(), sorted);
+
+    const Result imported = Tool({"import", "-", second}, e1.out.toUtf8());
+    QCOMPARE(imported.code, 0);
+    const Result e2 = Tool({"export", second});
+    QCOMPARE(e2.code, 0);
+    QCOMPARE(e2.out, e1.out);
+    // The files themselves are identical too, number for number.
+    QCOMPARE(Snapshot(second), Snapshot(first));
+  }
+
+  void importRefusesBadRows_data() {
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<QString>("message");
+    const QByteArray q251 = QByteArray(250, 'x') + "?";
+    QTest::newRow("question too long") << "3\t" + q251 + "\ta\tb\tc\td\tA\tR\t0"
+                                       << "question is 251 characters long, the field holds 250";
+    QTest::newRow("answer too long") << "3\tOtázka?\ta\tb\t" + QByteArray(51, 'c') + "\td\tA\tR\t0"
+                                     << "answer C is 51 characters long, the field holds 50";
+    QTest::newRow("author too long") << "3\tOtázka?\ta\tb\tc\td\tA\t" + QByteArray(31, 'r') + "\t0"
+                                     << "author is 31 characters long, the field holds 30";
+    QTest::newRow("sign outside cp1250") << QByteArray("3\tOtázka?\ta\t1 ≈ 2\tc\td\tA\tR\t0")
+                                         << "answer B: character '≈' (U+2248) has no Windows-1250 code";
+    QTest::newRow("cyrillic") << QByteArray("F2\tГде Москва?\ta\tb\tc\td\tABCD\tR\t0")
+                              << "question: character 'Г' (U+0413) has no Windows-1250 code";
+    QTest::newRow("not utf-8") << QByteArray("3\tOt\xE1zka?\ta\tb\tc\td\tA\tR\t0") << "not valid UTF-8";
+    QTest::newRow("letter E") << QByteArray("3\tOtázka?\ta\tb\tc\td\tE\tR\t0") << "right letter 'E'";
+    QTest::newRow("lower-case letter") << QByteArray("3\tOtázka?\ta\tb\tc\td\tb\tR\t0") << "right letter 'b'";
+    QTest::newRow("order on a main row") << QByteArray("3\tOtázka?\ta\tb\tc\td\tABCD\tR\t0")
+                                         << "right letter 'ABCD'";
+    QTest::newRow("letter on a qualifier row") << QByteArray("F1\tSeřaďte:\ta\tb\tc\td\tA\tR\t0") << "order 'A'";
+    QTest::newRow("repeated letter") << QByteArray("F1\tSeřaďte:\ta\tb\tc\td\tABCA\tR\t0") << "order 'ABCA'";
+    QTest::newRow("lower-case order") << QByteArray("F5\tSeřaďte:\ta\tb\tc\td\tdcba\tR\t0") << "order 'dcba'";
+    QTest::newRow("level 0") << QByteArray("0\tOtázka?\ta\tb\tc\td\tA\tR\t0") << "level '0'";
+    QTest::newRow("level 16") << QByteArray("16\tOtázka?\ta\tb\tc\td\tA\tR\t0") << "level '16'";
+    QTest::newRow("group F6") << QByteArray("F6\tSeřaďte:\ta\tb\tc\td\tABCD\tR\t0") << "level 'F6'";
+    QTest::newRow("group F0") << QByteArray("F0\tSeřaďte:\ta\tb\tc\td\tABCD\tR\t0") << "level 'F0'";
+    QTest::newRow("eight columns") << QByteArray("3\tOtázka?\ta\tb\tc\td\tA\tR")
+                                   << "expected 9 tab-separated columns, found 8";
+    QTest::newRow("ten columns") << QByteArray("3\tOtázka?\ta\tb\tc\td\tA\tR\t0\t")
+                                 << "expected 9 tab-separated columns, found 10";
+    QTest::newRow("corrected 1") << QByteArray("3\tOtázka?\ta\tb\tc\td\tA\tR\t1") << "corrected value '1'";
+    QTest::newRow("corrected word") << QByteArray("3\tOtázka?\ta\tb\tc\td\tA\tR\tano") << "corrected value 'ano'";
+    QTest::newRow("empty answer") << QByteArray("3\tOtázka?\ta\tb\tc\t\tA\tR\t0") << "answer D is empty";
+    QTest::newRow("space around") << QByteArray("3\t Otázka?\ta\tb\tc\td\tA\tR\t0")
+                                  << "question has spaces at its start or end";
+  }
+
+  void importRefusesBadRows() {
+    QFETCH(QByteArray, row);
+    QFETCH(QString, message);
+    QTemporaryDir tmp;
+    const QString qst = tmp.filePath("qst");
+    QVERIFY(QDir().mkpath(qst));
+    QVERIFY(Write(QDir(qst).filePath("03-001.qst"), "kept as it is"));
+    const auto before = Snapshot(qst);
+    // A good row comes first: it must not be written either.
+    const QByteArray src = "# level 3\n" + kHeader + "3\tDobrá otázka?\ta\tb\tc\td\tA\tR\t0\n\n" + row + "\n";
+    const QString path = tmp.filePath("bad.tsv");
+    QVERIFY(Write(path, src));
+    const Result r = Tool({"import", path, qst});
+    QCOMPARE(r.code, 1);
+    const QString expected = path + ":5: " + message;
+    QVERIFY2(r.err.contains(expected), qPrintable("expected \"" + expected + "\" in:\n" + r.err));
+    QVERIFY2(!r.err.contains(":3:"), qPrintable(r.err));  // the good row is not blamed
+    QCOMPARE(Snapshot(qst), before);
+  }
+
+  void importRefusesBadHeaders_data() {
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("message");
+    const QByteArray row = "1\tOtázka?\ta\tb\tc\td\tA\tR\t0\n";
+    QTest::newRow("renamed column") << "# bank\n\nlevel\tquestion\tA\tB\tC\tD\tletter\tauthor\tcorrected\n" + row
+                                    << ":3: bad header";
+    QTest::newRow("spaces for tabs") << "level question A B C D right author corrected\n" + row << ":1: bad header";
+    QTest::newRow("no header") << "# bank\n" + row << ":2: bad header";
+    QTest::newRow("comments only") << QByteArray("# nothing yet\n") << "no header line";
+  }
+
+  void importRefusesBadHeaders() {
+    QFETCH(QByteArray, source);
+    QFETCH(QString, message);
+    QTemporaryDir tmp;
+    QVERIFY(Write(tmp.filePath("h.tsv"), source));
+    const Result r = Tool({"import", tmp.filePath("h.tsv"), tmp.filePath("qst")});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(!QDir(tmp.filePath("qst")).exists());
+  }
+
+  void importRefusesAFullLevel() {
+    QTemporaryDir tmp;
+    const QString qst = tmp.filePath("qst");
+    QVERIFY(QDir().mkpath(qst));
+    for (int n = 1; n <= 999; ++n)
+      QVERIFY(Write(QDir(qst).filePath(QStringLiteral("03-%1.qst").arg(n, 3, 10, QLatin1Char('0'))), "x"));
+    const int before = QDir(qst).entryList(QDir::Files).size();
+    QVERIFY(Write(tmp.filePath("s.tsv"), kHeader + "2\tJiná úroveň?\ta\tb\tc\td\tA\tR\t0\n"
+                                                   "3\tJedna navíc?\ta\tb\tc\td\tA\tR\t0\n"));
+    const Result r = Tool({"import", tmp.filePath("s.tsv"), qst});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(tmp.filePath("s.tsv") + ":3: level 3 is full"), qPrintable(r.err));
+    QCOMPARE(QDir(qst).entryList(QDir::Files).size(), before);
+    QVERIFY(!QFile::exists(QDir(qst).filePath("02-001.qst")));
+  }
+
+  void checkFindsWhatTheGameWouldObjectTo() {
+    QTemporaryDir tmp;
+    const QString qst = tmp.filePath("qst");
+    QVERIFY(Write(tmp.filePath("good.tsv"), GoodBank()));
+    QCOMPARE(Tool({"import", tmp.filePath("good.tsv"), qst}).code, 0);
+    const QDir d(qst);
+
+    // Fits the main game's label but not the narrower qualifier one.
+    const QString between = QStringLiteral("Střední Čechy a Vysočinou");
+    const double w = res::TextWidthTwips(between, "MS Sans Serif", 13.5);
+    QVERIFY2(w > res::kQualifierAnswerLabelWidth && w < res::kAnswerLabelWidth, qPrintable(QString::number(w)));
+    auto narrow = QualifierRecord("Seřaďte od západu:", "ABCD");
+    narrow.AnswerC = between;
+    auto wideMain = MainRecord("Kde leží Jihlava?", "B");
+    wideMain.AnswerB = between;  // fits a main answer: no finding
+    auto tooWide = MainRecord("Která odpověď je dlouhá?", "A");
+    tooWide.AnswerD = "Nejdelší odpověď, která se na tlačítko nevejde";
+    QString threeLines;
+    for (int i = 0; i < 24; ++i) threeLines += QStringLiteral("slovo ");
+    threeLines += "?";
+
+    QVERIFY(qbank::WriteQuestionFile(d.filePath("02-003.qst"), MainRecord("Malé písmeno?", "b")));
+    QVERIFY(qbank::WriteQuestionFile(d.filePath("03-003.qst"), wideMain));
+    QVERIFY(qbank::WriteQuestionFile(d.filePath("04-003.qst"), tooWide));
+    QVERIFY(qbank::WriteQuestionFile(d.filePath("05-003.qst"), MainRecord(threeLines, "C")));
+    QVERIFY(qbank::WriteQuestionFile(d.filePath("06-003.qst"), MainRecord("  OTÁZKA 1 ÚROVNĚ 6?", "A")));
+    QVERIFY(Write(d.filePath("07-003.qst"), "too short"));
+    QVERIFY(qbank::WriteQualifierFile(d.filePath("F2-003.qst"), QualifierRecord("Seřaďte:", "ABCA")));
+    QVERIFY(qbank::WriteQualifierFile(d.filePath("F4-003.qst"), narrow));
+    for (const char* n : {"01-000.qst", "16-001.qst", "01-004.QST", "f1-004.qst", "F6-001.qst", "00-001.qst",
+                          "21-001.qst", "poznámky.txt"})
+      QVERIFY(qbank::WriteQuestionFile(d.filePath(n), MainRecord("Ignorovaná?", "A")));
+
+    const Result r = Tool({"check", qst});
+    QCOMPARE(r.code, 1);
+    const QStringList lines = r.out.split('\n');
+    auto findings = [&](const QString& name) {
+      QStringList found;
+      for (const QString& l : lines)
+        if (l.startsWith(name + ": ")) found << l;
+      return found.join(" | ");
+    };
+    const QList<QPair<QString, QString>> expected = {
+        {"02-003.qst", "error: right letter \"b\""},
+        {"04-003.qst", "error: answer D is"},
+        {"05-003.qst", "error: the question takes 3 lines"},
+        {"06-003.qst", "warning: same question as 06-001.qst"},
+        {"07-003.qst", "error: is 9 bytes, shorter than the 491-byte record"},
+        {"F2-003.qst", "error: order \"ABCA\""},
+        {"F4-003.qst", "error: answer C is"},
+        {"01-000.qst", "never drawn"},
+        {"16-001.qst", "qualifier group F1 but is never drawn"},
+        {"01-004.QST", "case-sensitive"},
+        {"f1-004.qst", "case-sensitive"},
+        {"F6-001.qst", "group F6 does not exist"},
+        {"00-001.qst", "prefix 00 is outside 01-20"},
+        {"21-001.qst", "prefix 21 is outside 01-20"},
+        {"poznámky.txt", "not a question file name"},
+    };
+    for (const auto& [name, fragment] : expected) {
+      const QString found = findings(name);
+      QVERIFY2(found.contains(fragment), qPrintable(name + " should report \"" + fragment + "\", got: " + found));
+    }
+    // Good files are not reported, and 03-003's answer fits the wider main label.
+    for (const QString& name : {"01-001.qst", "06-001.qst", "F4-001.qst", "03-003.qst"})
+      QVERIFY2(findings(name).isEmpty(), qPrintable(findings(name)));
+    // Counted as the start-up counts: 000 counts for level 1, prefix 16 for F1.
+    QVERIFY2(r.out.contains("level 01: 3 question(s), 2 drawable"), qPrintable(r.out));
+    QVERIFY2(r.out.contains("group F1: 3 question(s), 2 drawable"), qPrintable(r.out));
+    QVERIFY2(r.out.contains("summary: 37 + 13 questions"), qPrintable(r.out));
+  }
+
+  void checkExitStatus() {
+    QTemporaryDir tmp;
+    const QString qst = tmp.filePath("qst");
+    QVERIFY(Write(tmp.filePath("good.tsv"), GoodBank()));
+    QCOMPARE(Tool({"import", tmp.filePath("good.tsv"), qst}).code, 0);
+    QDir d(qst);
+
+    Result r = Tool({"check", "--strict", qst});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.contains("summary: 30 + 10 questions, 0 error(s), 0 warning(s)"), qPrintable(r.out));
+
+    // A repeated question is a warning: fatal only with --strict.
+    QVERIFY(qbank::WriteQuestionFile(d.filePath("08-003.qst"), MainRecord("otázka 2 úrovně 8?", "A")));
+    QCOMPARE(Tool({"check", qst}).code, 0);
+    QCOMPARE(Tool({"check", "--strict", qst}).code, 1);
+    QVERIFY(d.remove("08-003.qst"));
+
+    // One file left in a level: the start-up would warn.
+    QVERIFY(d.remove("09-002.qst"));
+    r = Tool({"check", qst});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.out.contains("level 09: error: fewer than 2 files"), qPrintable(r.out));
+    QVERIFY(qbank::WriteQuestionFile(d.filePath("09-002.qst"), MainRecord("Náhradní?", "A")));
+
+    // Enough files counted, but none the draw can take.
+    QVERIFY(d.rename("F3-001.qst", "18-001.qst"));
+    QVERIFY(d.rename("F3-002.qst", "18-002.qst"));
+    r = Tool({"check", qst});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.out.contains("group F3: error: no file the draw can take"), qPrintable(r.out));
+  }
+
+  void badCommandLinesEndInOrder_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << QStringList() << 2 << "usage:";
+    QTest::newRow("unknown command") << QStringList{"compile", "x"} << 2 << "unknown command";
+    QTest::newRow("import without folder") << QStringList{"import", "x.tsv"} << 2 << "usage:";
+    QTest::newRow("export two folders") << QStringList{"export", "a", "b"} << 2 << "usage:";
+    QTest::newRow("check without folder") << QStringList{"check", "--strict"} << 2 << "usage:";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "exit status";
+    QTest::newRow("missing source") << QStringList{"import", "@/missing.tsv", "@/qst"} << 3 << "cannot read the source";
+    QTest::newRow("source is a folder") << QStringList{"import", "@", "@/qst"} << 3 << "it is a folder";
+    QTest::newRow("export missing folder") << QStringList{"export", "@/none"} << 3 << "no such folder";
+    QTest::newRow("check missing folder") << QStringList{"check", "@/none"} << 3 << "no such folder";
+  }
+
+  void badCommandLinesEndInOrder() {
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QTemporaryDir tmp;
+    for (QString& a : args) a.replace('@', tmp.path());
+    const Result r = Tool(args);
+    QCOMPARE(r.code, code);
+    QVERIFY2((r.out + r.err).contains(text), qPrintable(r.out + r.err));
+    QVERIFY(!QDir(tmp.filePath("qst")).exists());
+  }
+
+  void brokenFilesDoNotStopExport() {
+    QTemporaryDir tmp;
+    const QString qst = tmp.filePath("qst");
+    QVERIFY(QDir().mkpath(qst));
+    QVERIFY(Write(QDir(qst).filePath("01-001.qst"), ""));
+    QVERIFY(Write(QDir(qst).filePath("F1-001.qst"), "Se\xF8\x61\xEFte"));
+    QVERIFY(qbank::WriteQuestionFile(QDir(qst).filePath("01-002.qst"), MainRecord("Celá?", "D")));
+    const Result r = Tool({"export", qst});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.err.contains("01-001.qst: shorter than the 491-byte record"), qPrintable(r.err));
+    QVERIFY2(r.out.contains("1\tCelá?\tPraha\tBrno\tOstrava\tPlzeň\tD\tRedakce Otazovny\t0\n"), qPrintable(r.out));
+    QVERIFY2(r.out.contains("F1\tSeřaďte\t\t\t\t\t\t\t0\n"), qPrintable(r.out));
+  }
+};
+
+QTEST_MAIN(TestQst)
+#include "tst_qst.moc"

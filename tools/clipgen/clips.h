@@ -1,0 +1,49 @@
+#pragma once
+// The game's fourteen clips: name, picture size, length and how each frame is drawn.
+#include <QPainter>
+#include <QSize>
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace clipgen {
+
+constexpr int kFps = 25;
+
+struct Frame {
+  int index = 0;       // 0, 1, 2 ...
+  double t = 0;        // seconds from the clip's start
+  double length = 0;   // the clip's length in seconds
+  int w = 0, h = 0;    // picture size
+};
+
+// One clip's drawing; built when the clip is made so that its still parts can
+// be prepared once.
+class Scene {
+ public:
+  virtual ~Scene() = default;
+  virtual void Draw(QPainter& p, const Frame& f) = 0;
+};
+
+struct ClipSpec {
+  QString name;             // file name without ".mpg"
+  QSize size;               // picture size, both sides even
+  double seconds;           // length of the picture
+  int quality;              // -q:v for the encoder, 2 (finest) ... 4
+  std::function<std::unique_ptr<Scene>()> make;
+  // The clip's own sound, or nothing for a silent clip: 16-bit stereo samples
+  // at kAudioRate, interleaved.
+  std::function<QVector<qint16>()> sound;
+};
+
+constexpr int kAudioRate = 44100;
+
+const std::vector<ClipSpec>& AllClips();
+
+// The fade clips start from the stills of the main screen; the still is
+// 336 x 191 and the clip 336 x 192, its last row repeated.
+QImage FadeStill(int which);
+
+}  // namespace clipgen

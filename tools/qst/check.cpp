@@ -1,0 +1,174 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <algorithm>
+#include <cmath>
+
+#include "commands.h"
+#include "names.h"
+#include "questions/records.h"
+#include "resources/textfit.h"
+
+namespace qst {
+
+namespace {
+
+enum class Severity { Error, Warning, Note };
+
+struct Report {
+  int errors = 0, warnings = 0, notes = 0;
+  void Add(const QString& where, Severity s, const QString& message) {
+    const char* word = s == Severity::Error ? "error" : s == Severity::Warning ? "warning" : "note";
+    (s == Severity::Error ? errors : s == Severity::Warning ? warnings : notes)++;
+    Say(QStringLiteral("%1: %2: %3").arg(where, QLatin1String(word), message));
+  }
+};
+
+QString Trimmed(const QString& s) {
+  int from = 0, to = s.size();
+  while (from < to && s[from] == QLatin1Char(' ')) ++from;
+  while (to > from && s[to - 1] == QLatin1Char(' ')) --to;
+  return s.mid(from, to - from);
+}
+
+int Twips(const QString& text) { return static_cast<int>(std::lround(res::TextWidthTwips(text, "MS Sans Serif", 13.5))); }
+
+struct Texts {
+  QString question;
+  QString answers[4];
+};
+
+void CheckTexts(const QString& name, const Texts& t, double answerWidth, Report* report) {
+  const QString q = Trimmed(t.question);
+  if (q.isEmpty()) {
+    report->Add(name, Severity::Error, QStringLiteral("the question text is empty"));
+  } else if (!res::QuestionFitsBar(q)) {
+    const int lines = res::WrappedLineCount(q, res::kQuestionBoxWidth, "MS Sans Serif", 13.5);
+    report->Add(name, Severity::Error,
+                QStringLiteral("the question takes %1 lines of %2 twips, the bar shows 2: \"%3\"")
+                    .arg(lines)
+                    .arg(res::kQuestionBoxWidth)
+                    .arg(q));
+  }
+  for (int a = 0; a < 4; ++a) {
+    const QString text = Trimmed(t.answers[a]);
+    const QChar letter('A' + a);
+    if (text.isEmpty()) {
+      report->Add(name, Severity::Error, QStringLiteral("answer %1 is empty").arg(letter));
+    } else if (!res::AnswerFits(text, answerWidth)) {
+      report->Add(name, Severity::Error,
+                  QStringLiteral("answer %1 is %2 twips wide, the label holds %3: \"%4\"")
+                      .arg(letter)
+                      .arg(Twips(text))
+                      .arg(answerWidth)
+                      .arg(text));
+    }
+  }
+  QString all = t.question;
+  for (const QString& a : t.answers) all += a;
+  if (all.contains(QChar::ReplacementCharacter))
+    report->Add(name, Severity::Warning, QStringLiteral("holds bytes that Windows-1250 does not define"));
+}
+
+}  // namespace
+
+int RunCheck(const QString& qstDir, bool strict) {
+  if (!QFileInfo(qstDir).isDir()) {
+    Complain(QStringLiteral("%1: no such folder").arg(qstDir));
+    return kIo;
+  }
+  const QDir dir(qstDir);
+  Report report;
+  int counts[kLevels + kGroups + 1] = {};
+  int drawable[kLevels + kGroups + 1] = {};
+  QMap<QString, QStringList> byQuestion;  // folded question text -> file names, in name order
+
+  const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  for (const QString& name : names) {
+    const NameVerdict v = ClassifyName(name);
+    if (v.countIndex > 0) ++counts[v.countIndex];
+    if (!v.drawable) {
+      report.Add(name, v.looksLikeQuestion ? Severity::Warning : Severity::Note, v.why);
+      continue;
+    }
+    ++drawable[v.countIndex];
+
+    const int size = v.slot.qualifier ? qbank::kQualifierRecordSize : qbank::kQuestionRecordSize;
+    QFile f(dir.filePath(name));
+    if (!f.open(QIODevice::ReadOnly)) {
+      report.Add(name, Severity::Error, QStringLiteral("cannot be read: %1").arg(f.errorString()));
+      continue;
+    }
+    const QByteArray bytes = f.read(size + 1);
+    if (bytes.size() < size) {
+      report.Add(name, Severity::Error,
+                 QStringLiteral("is %1 bytes, shorter than the %2-byte record").arg(bytes.size()).arg(size));
+    } else if (bytes.size() > size) {
+      report.Add(name, Severity::Note, QStringLiteral("is longer than the %1-byte record; the rest is never read").arg(size));
+    }
+
+    Texts texts;
+    if (v.slot.qualifier) {
+      const auto r = qbank::ParseQualifier(bytes);
+      texts = {r.QuestionText, {r.AnswerA, r.AnswerB, r.AnswerC, r.AnswerD}};
+      QString sorted = r.CorrectOrder;
+      std::sort(sorted.begin(), sorted.end());
+      if (sorted != QLatin1String("ABCD"))
+        report.Add(name, Severity::Error,
+                   QStringLiteral("order \"%1\" is not a permutation of ABCD in upper case: no entry can match it")
+                       .arg(r.CorrectOrder));
+      CheckTexts(name, texts, res::kQualifierAnswerLabelWidth, &report);
+    } else {
+      const auto r = qbank::ParseQuestion(bytes);
+      texts = {r.QuestionText, {r.AnswerA, r.AnswerB, r.AnswerC, r.AnswerD}};
+      if (r.CorrectLetter.size() != 1 || !QStringLiteral("ABCD").contains(r.CorrectLetter))
+        report.Add(name, Severity::Error,
+                   QStringLiteral("right letter \"%1\" is not A-D in upper case: every answer would be judged wrong")
+                       .arg(r.CorrectLetter));
+      CheckTexts(name, texts, res::kAnswerLabelWidth, &report);
+    }
+    const QString key = Trimmed(texts.question).toCaseFolded();
+    if (!key.isEmpty()) byQuestion[key].append(name);
+  }
+
+  // Duplicates: the same question under two numbers makes repeats more likely.
+  QStringList duplicateLines;
+  for (auto it = byQuestion.cbegin(); it != byQuestion.cend(); ++it) {
+    const QStringList& files = it.value();
+    for (int i = 1; i < files.size(); ++i) duplicateLines << files[i] + QLatin1Char('\t') + files[0];
+  }
+  duplicateLines.sort();
+  for (const QString& d : duplicateLines) {
+    const QStringList p = d.split(QLatin1Char('\t'));
+    report.Add(p[0], Severity::Warning, QStringLiteral("same question as %1").arg(p[1]));
+  }
+
+  // Counts the way the start-up makes them; it wants at least 2 in each.
+  int mainTotal = 0, qualifierTotal = 0;
+  for (int i = 1; i <= kLevels + kGroups; ++i) {
+    const Slot slot = i <= kLevels ? Slot{false, i} : Slot{true, i - kLevels};
+    const QString where = slot.qualifier ? QStringLiteral("group %1").arg(slot.Label())
+                                         : QStringLiteral("level %1").arg(slot.Label());
+    (slot.qualifier ? qualifierTotal : mainTotal) += counts[i];
+    Say(QStringLiteral("%1: %2 question(s), %3 drawable").arg(where).arg(counts[i]).arg(drawable[i]));
+    if (counts[i] < 2) {
+      report.Add(where, Severity::Error,
+                 QStringLiteral("fewer than 2 files: the start-up warns \"Chybějící soubory otázek!\""));
+    } else if (drawable[i] == 0) {
+      report.Add(where, Severity::Error, QStringLiteral("no file the draw can take (numbers 001-999 only)"));
+    }
+  }
+
+  Say(QStringLiteral("summary: %1 + %2 questions, %3 error(s), %4 warning(s), %5 note(s)")
+          .arg(mainTotal)
+          .arg(qualifierTotal)
+          .arg(report.errors)
+          .arg(report.warnings)
+          .arg(report.notes));
+  if (report.errors > 0 || (strict && report.warnings > 0)) return kFindings;
+  return kOk;
+}
+
+}  // namespace qst

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace qst {
+
+// Exit statuses, also listed in the --help text.
+enum Exit : int {
+  kOk = 0,        // done; check: nothing the game would object to
+  kFindings = 1,  // import refused the source / check found problems
+  kUsage = 2,     // bad command line
+  kIo = 3,        // a file or folder could not be read or written
+};
+
+int RunImport(const QStringList& sources, const QString& qstDir);
+int RunExport(const QString& qstDir);
+int RunCheck(const QString& qstDir, bool strict);
+
+// Messages go to stderr, one line each.
+void Complain(const QString& line);
+void Say(const QString& line);  // stdout
+
+}  // namespace qst

@@ -1,0 +1,115 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "commands.h"
+#include "names.h"
+#include "questions/records.h"
+#include "source.h"
+
+namespace qst {
+
+namespace {
+
+// The screens drop leading and trailing spaces; a stored text never holds a
+// tab or a line break that would tear the row apart, but a hand-made file might.
+QString Field(const QString& stored, bool* altered) {
+  QString t = stored;
+  for (QChar& c : t) {
+    if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+      c = QLatin1Char(' ');
+      *altered = true;
+    }
+  }
+  int from = 0, to = t.size();
+  while (from < to && t[from] == QLatin1Char(' ')) ++from;
+  while (to > from && t[to - 1] == QLatin1Char(' ')) --to;
+  return t.mid(from, to - from);
+}
+
+struct Entry {
+  Slot slot;
+  int number = 0;
+  QString name;
+};
+
+}  // namespace
+
+int RunExport(const QString& qstDir) {
+  const QDir dir(qstDir);
+  if (!QFileInfo(qstDir).isDir()) {
+    Complain(QStringLiteral("%1: no such folder").arg(qstDir));
+    return kIo;
+  }
+  QList<Entry> entries;
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    const NameVerdict v = ClassifyName(name);
+    if (v.countIndex == 0 || v.countIndex > kLevels + kGroups) continue;
+    if (v.countIndex > kLevels && !name.startsWith(QLatin1Char('F'))) {
+      Complain(QStringLiteral("%1: skipped, prefixes 16-20 are never drawn").arg(name));
+      continue;
+    }
+    const bool qualifier = v.countIndex > kLevels;
+    entries.append({Slot{qualifier, qualifier ? v.countIndex - kLevels : v.countIndex}, v.number, name});
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.slot.CountIndex() != b.slot.CountIndex()) return a.slot.CountIndex() < b.slot.CountIndex();
+    return a.number < b.number;
+  });
+
+  int status = kOk;
+  QFile out;
+  if (!out.open(stdout, QIODevice::WriteOnly)) return kIo;
+  out.write(QByteArray(kHeader) + '\n');
+  for (const Entry& e : entries) {
+    const QString path = dir.filePath(e.name);
+    const int size = e.slot.qualifier ? qbank::kQualifierRecordSize : qbank::kQuestionRecordSize;
+    SourceRow row;
+    row.slot = e.slot;
+    QString answers[4], question, right, author;
+    int16_t corrected = 0;
+    if (e.slot.qualifier) {
+      const auto r = qbank::ReadQualifierFile(path);
+      if (!r) {
+        Complain(QStringLiteral("%1: cannot read, skipped").arg(e.name));
+        status = kIo;
+        continue;
+      }
+      question = r->QuestionText;
+      answers[0] = r->AnswerA, answers[1] = r->AnswerB, answers[2] = r->AnswerC, answers[3] = r->AnswerD;
+      right = r->CorrectOrder;
+      author = r->Author;
+      corrected = r->Corrected;
+    } else {
+      const auto r = qbank::ReadQuestionFile(path);
+      if (!r) {
+        Complain(QStringLiteral("%1: cannot read, skipped").arg(e.name));
+        status = kIo;
+        continue;
+      }
+      question = r->QuestionText;
+      answers[0] = r->AnswerA, answers[1] = r->AnswerB, answers[2] = r->AnswerC, answers[3] = r->AnswerD;
+      right = r->CorrectLetter;
+      author = r->Author;
+      corrected = r->Corrected;
+    }
+    if (QFileInfo(path).size() < size)
+      Complain(QStringLiteral("%1: shorter than the %2-byte record, the missing part reads as blank")
+                   .arg(e.name)
+                   .arg(size));
+    bool altered = false;
+    row.question = Field(question, &altered);
+    for (int a = 0; a < 4; ++a) row.answers[a] = Field(answers[a], &altered);
+    row.right = Field(right, &altered);
+    row.author = Field(author, &altered);
+    // Only -1 means proof-read; every other stored value reads as "not yet".
+    row.corrected = corrected == -1 ? -1 : 0;
+    if (altered) Complain(QStringLiteral("%1: control characters replaced by spaces").arg(e.name));
+    out.write(FormatRow(row).toUtf8() + '\n');
+  }
+  out.flush();
+  return status;
+}
+
+}  // namespace qst
