@@ -323,7 +323,8 @@ void frmMain::ShowMenuAndClose() {
     Close();
   } else {
     Close();
-    Runtime::Get().End(0);
+    // The screen that called us (the animation) closes first.
+    Runtime::Get().Post([] { Runtime::Get().End(0); });
   }
 }
 

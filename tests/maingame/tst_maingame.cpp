@@ -1,0 +1,323 @@
+// Whole timelines of the main game, run on virtual time through the headless driver.
+#include <QFile>
+#include <QTest>
+
+#include "game/prizes.h"
+#include "simrun.h"
+
+class MainGameTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void newGameRevealsQuestionThenAnswersOnePerSecond();
+  void drawAvoidsRecentNumbersAndRewritesTheLog();
+  void resumedGameContinuesAtItsStep();
+  void resumeFromABrokenSlotStartsAFreshGame_data();
+  void resumeFromABrokenSlotStartsAFreshGame();
+  void questionTakesOneOrTwoLines();
+  void levelWithoutDrawableQuestionEndsOrderly();
+  void rightAnswerAtStepThree();
+  void rightAnswerAtSafeStepFive();
+  void wrongAnswers_data();
+  void wrongAnswers();
+  void lockSoundOnlyFromStepSix_data();
+  void lockSoundOnlyFromStepSix();
+  void topPrizeEndsTheGameWithoutSaving();
+  void saveRequestShortensTheAnimationAndSoundsTheHorn();
+  void unknownRightLetterJudgesEverythingWrong();
+  void wholeWinningGameRunsToTheMillisecond();
+};
+
+void MainGameTest::newGameRevealsQuestionThenAnswersOnePerSecond() {
+  ProgramFolder f;
+  const SimResult r = RunSim(f.dir, Preamble() + "show frmMain\nwait 4000\nclick lblA\nwait 3000\n");
+  QCOMPARE(r.exitCode, 0);
+  QCOMPARE(r.At("visible frmMain.lblZadani 1"), 0);
+  // The answers come one per second after a one-second gap; input opens with D.
+  const struct { const char* label; qint64 at; } reveal[] = {
+      {"visible frmMain.lblA 1", 2000}, {"visible frmMain.lblB 1", 3000},
+      {"visible frmMain.lblC 1", 4000}, {"visible frmMain.lblD 1", 5000}};
+  for (const auto& e : reveal) QVERIFY2(r.At(e.label) == e.at, qPrintable(QString(e.label) + "\n" + r.Dump()));
+  const int dShown = r.Index("visible frmMain.lblD 1");
+  QCOMPARE(r.At("input frmMain open", dShown), 5000);
+  QVERIFY(r.At("input frmMain open", r.Index("question ")) == 5000);
+  QCOMPARE(r.At("file frmMain.WMP1 sfx/bgm1.wav"), 0);
+  QCOMPARE(r.At("play frmMain.WMP1"), 0);
+  QCOMPARE(r.At("file frmMain.WMPfade gfx/fade1.mpg"), 0);
+  QCOMPARE(r.At("picture frmMain.picFade FADE1"), 0);
+  QCOMPARE(r.At("picture frmMain.imgStupnice S01"), 0);
+  // A click before the input opens does nothing.
+  QCOMPARE(r.At("picture frmMain.imgA A-O"), -1);
+  QCOMPARE(r.At("file frmMain.WMP2"), -1);
+}
+
+void MainGameTest::drawAvoidsRecentNumbersAndRewritesTheLog() {
+  ProgramFolder f;
+  f.AddQuestion(1, 500, "Pětistá?", "A");
+  f.AddQuestion(1, 999, "Poslední?", "A");
+  QFile log(f.Path("logs/01.log"));
+  QVERIFY(log.open(QIODevice::WriteOnly));
+  log.write("500\r\n777\r\n");
+  log.close();
+  // Three files avoid one number: 0.5 picks 500 (avoided), 0.9 picks 900 (no file), 0.0 picks 001.
+  const SimResult r = RunSim(f.dir, Preamble(3) + "rnd 0.5 0.9 0.0\nshow frmMain\nwait 100\n");
+  QCOMPARE(r.exitCode, 0);
+  QVERIFY2(r.At("question qst/01-001.qst") == 0, qPrintable(r.Dump()));
+  QVERIFY(log.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = log.readAll().split('\n');
+  // 50 lines with CR LF, then nothing after the last line end.
+  QCOMPARE(lines.size(), 51);
+  QCOMPARE(lines[0], QByteArray("001\r"));
+  QCOMPARE(lines[1], QByteArray("500\r"));
+  QCOMPARE(lines[2], QByteArray("777\r"));
+  QCOMPARE(lines[49], QByteArray("\r"));
+}
+
+void MainGameTest::resumedGameContinuesAtItsStep() {
+  ProgramFolder f;
+  f.WriteSlot(3, 7, "  Jana Nováková  ", /*fifty*/ 0);
+  const SimResult r = RunSim(f.dir, Preamble() +
+                                        "set frmLoad.NactenaHra -1\nset frmLoad.LoadPos 3\nshow frmMain\n"
+                                        "wait 5000\ndump imgN5050\ndump imgNTel\nstate\n");
+  QCOMPARE(r.exitCode, 0);
+  QVERIFY2(r.At("file frmMain.WMP1 sfx/bgm2.wav") == 0, qPrintable(r.Dump()));
+  QCOMPARE(r.At("picture frmMain.picFade FADE2"), 0);
+  QCOMPARE(r.At("picture frmMain.imgStupnice S07"), 0);
+  QCOMPARE(r.At("question qst/07-001.qst"), 0);
+  QVERIFY(r.Index("dump frmMain.imgN5050 visible=1 enabled=0") >= 0);
+  QVERIFY(r.Index("picture=N-5050X") >= 0);
+  QVERIFY(r.Index("dump frmMain.imgNTel visible=1 enabled=1") >= 0);
+  QVERIFY(r.Index("state frmMenu.PlayerName=Jana Nováková") >= 0);
+  QVERIFY(r.Index("state frmLoad.NactenaHra=0") >= 0);
+  QVERIFY(!QFile::exists(f.Path("save/03.sav")));
+
+  // An early step after a resume starts the music of step 1 anew.
+  ProgramFolder g;
+  const SimResult early = RunSim(g.dir, ResumeAt(g, 3) + "wait 100\n");
+  QCOMPARE(early.At("file frmMain.WMP1 sfx/bgm1.wav"), 0);
+  QCOMPARE(early.At("picture frmMain.imgStupnice S03"), 0);
+}
+
+void MainGameTest::resumeFromABrokenSlotStartsAFreshGame_data() {
+  QTest::addColumn<QByteArray>("slot");  // empty: no file
+  QTest::addColumn<bool>("exists");
+  saves::SavedGameRecord rec;
+  rec.SavedName = "Petr";
+  rec.NextQuestion = 7;
+  const QByteArray good = saves::Serialize(rec);
+  QTest::newRow("missing") << QByteArray() << false;
+  QTest::newRow("short") << good.left(40) << true;
+  rec.NextQuestion = 1;
+  QTest::newRow("next question 1") << saves::Serialize(rec) << true;
+  rec.NextQuestion = 16;
+  QTest::newRow("next question 16") << saves::Serialize(rec) << true;
+}
+
+void MainGameTest::resumeFromABrokenSlotStartsAFreshGame() {
+  QFETCH(QByteArray, slot);
+  QFETCH(bool, exists);
+  ProgramFolder f;
+  if (exists) {
+    QFile s(f.Path("save/02.sav"));
+    QVERIFY(s.open(QIODevice::WriteOnly));
+    s.write(slot);
+  }
+  const SimResult r = RunSim(f.dir, Preamble() + "set frmMenu.PlayerName Eva\nset frmLoad.NactenaHra -1\n"
+                                                 "set frmLoad.LoadPos 2\nshow frmMain\nwait 100\nstate\n");
+  QCOMPARE(r.exitCode, 0);
+  QVERIFY2(r.Index("msgbox \"Otazovna\" \"Uloženou hru se nepodařilo načíst.") >= 0, qPrintable(r.Dump()));
+  QCOMPARE(r.At("picture frmMain.imgStupnice S01"), 0);
+  QVERIFY(r.Index("state frmMenu.PlayerName=Eva") >= 0);
+  QVERIFY(r.Index("state frmMain.N5050=-1") >= 0);
+  QVERIFY(!QFile::exists(f.Path("save/02.sav")));
+}
+
+void MainGameTest::questionTakesOneOrTwoLines() {
+  const struct { QString text; const char* expected; } cases[] = {
+      {"Které město je hlavním městem Francie?", "top=4955 width=7800 height=380"},
+      {"Který z uvedených panovníků nechal v polovině čtrnáctého století založit v Praze "
+       "univerzitu, Nové Město a most přes Vltavu?",
+       "top=4800 width=7800 height=840"}};
+  for (const auto& c : cases) {
+    ProgramFolder f;
+    f.AddQuestion(1, 1, c.text, "A");
+    const SimResult r = RunSim(f.dir, Preamble() + "show frmMain\ndump lblZadani\n");
+    QVERIFY2(r.Index(QString("dump frmMain.lblZadani visible=1 enabled=1 left=900 ") + c.expected) >= 0,
+             qPrintable(r.Dump()));
+  }
+}
+
+void MainGameTest::levelWithoutDrawableQuestionEndsOrderly() {
+  ProgramFolder f;
+  QVERIFY(QFile::remove(f.Path("qst/01-001.qst")));
+  f.AddQuestion(1, 0, "Nikdy nevylosovaná?", "A");  // 000 is counted but never drawn
+  const SimResult r = RunSim(f.dir, Preamble() + "show frmMain\nwait 1000\n");
+  QCOMPARE(r.exitCode, 0);
+  QVERIFY2(r.Index("msgbox \"Otazovna\" \"Pro otázku za 1.000 Kč nemá hra žádnou otázku") >= 0, qPrintable(r.Dump()));
+  QVERIFY(r.Index("close frmMain") >= 0);
+  QVERIFY(r.Index("question ") < 0);
+}
+
+void MainGameTest::rightAnswerAtStepThree() {
+  ProgramFolder f;
+  const SimResult r = RunSim(f.dir, ResumeAt(f, 3) + "wait 5000\nclick lblB\nwait 12000\n");
+  const qint64 result = 5000 + 4000;
+  QCOMPARE(r.At("picture frmMain.imgB B-O"), 5000);
+  QCOMPARE(r.At("file frmMain.WMP2 sfx/r1.wav"), result);
+  QCOMPARE(r.At("stop frmMain.WMP1"), -1);          // the music runs on
+  QCOMPARE(r.At("place frmMain.WMPfade 0 0"), -1);  // no fade clip below step 6
+  const int z = r.Index("picture frmMain.imgB B-Z");
+  QCOMPARE(r.lines[z].t, result);
+  QCOMPARE(r.At("picture frmMain.imgB B-O", z), result + 350);
+  QCOMPARE(r.At("picture frmMain.imgB B-Z", z + 1), result + 700);
+  const qint64 anim = result + 700 + 1500;
+  QCOMPARE(r.At("show frmAnim"), anim);
+  QCOMPARE(r.At("file frmAnim.WMPanim gfx/r1.mpg"), anim);
+  QCOMPARE(r.At("picture frmAnim.pic C03"), anim);
+  QCOMPARE(r.At("visible frmAnim.pic 1"), anim);
+  QCOMPARE(r.At("call frmMain.OziveniPoOdpovedi"), anim + 4000);
+  QCOMPARE(r.At("picture frmMain.imgStupnice S04"), anim + 4000);
+  QCOMPARE(r.At("close frmAnim"), anim + 4000);
+}
+
+void MainGameTest::rightAnswerAtSafeStepFive() {
+  ProgramFolder f;
+  const SimResult r = RunSim(f.dir, ResumeAt(f, 5) + "wait 5000\nclick lblB\nwait 20000\nstate\n");
+  const qint64 result = 5000 + 6500, anim = result + 2200;
+  QCOMPARE(r.At("file frmMain.WMP2 sfx/zb.wav"), result);
+  QCOMPARE(r.At("stop frmMain.WMP1"), result);
+  QCOMPARE(r.At("show frmAnim"), anim);
+  QVERIFY(r.Index("rate frmAnim.WMPanim 0.8") >= 0);
+  QCOMPARE(r.At("file frmAnim.WMPanim gfx/r23.mpg"), anim);
+  QCOMPARE(r.At("rate frmAnim.WMPanim2 0.8"), anim);
+  QCOMPARE(r.At("file frmAnim.WMPanim2 gfx/lights-st.mpg"), anim);
+  QCOMPARE(r.At("play frmAnim.WMPanim2"), anim + 4500);
+  QCOMPARE(r.At("visible frmAnim.pic 0", r.Index("visible frmAnim.pic 1")), anim + 4500);
+  QCOMPARE(r.At("call frmMain.OziveniPoOdpovedi"), anim + 9550);
+  QVERIFY(r.Index("state frmMain.HodnotaOtazkyShow=5") >= 0);
+}
+
+void MainGameTest::wrongAnswers_data() {
+  QTest::addColumn<int>("step");
+  QTest::addColumn<QString>("sound");
+  QTest::addColumn<int>("pause");
+  QTest::addColumn<int>("secured");
+  QTest::newRow("step 2") << 2 << "sfx/w1.wav" << 3300 << 0;
+  QTest::newRow("step 6 still w1") << 6 << "sfx/w1.wav" << 3300 << 5;
+  QTest::newRow("step 10") << 10 << "sfx/w23.wav" << 3300 << 5;
+  QTest::newRow("step 15") << 15 << "sfx/w4.wav" << 6900 << 10;
+}
+
+void MainGameTest::wrongAnswers() {
+  QFETCH(int, step);
+  QFETCH(QString, sound);
+  QFETCH(int, pause);
+  QFETCH(int, secured);
+  ProgramFolder f;
+  const SimResult r = RunSim(f.dir, ResumeAt(f, step) + "wait 5000\nclick lblA\nwait 40000\nstate\n");
+  const qint64 result = 5000 + prizes::Step(step)->waitMs;
+  QCOMPARE(r.At("file frmMain.WMP2 " + sound), result);
+  QCOMPARE(r.At("picture frmMain.imgB B-Z"), result);  // the right answer beside the chosen orange one
+  QCOMPARE(r.At("picture frmMain.imgA A-O"), 5000);
+  QCOMPARE(r.At("show frmAnim"), result + pause);
+  QCOMPARE(r.At("file frmAnim.WMPanim gfx/ex.mpg"), result + pause);
+  QCOMPARE(r.At("file frmAnim.WMPanimSND sfx/ex.wav"), result + pause);
+  QCOMPARE(r.At(QStringLiteral("picture frmAnim.pic C%1").arg(secured, 2, 10, QChar('0'))), result + pause);
+  // The game ends after the end animation.
+  QCOMPARE(r.At("close frmMain"), result + pause + 7200);
+  QVERIFY(r.Index(QStringLiteral("state frmMain.HodnotaOtazkyShow=%1").arg(secured)) >= 0 ||
+          r.Index("exit") >= 0);
+}
+
+void MainGameTest::lockSoundOnlyFromStepSix_data() {
+  QTest::addColumn<int>("step");
+  QTest::addColumn<bool>("lockSound");
+  QTest::newRow("step 1") << 1 << false;
+  QTest::newRow("step 5") << 5 << false;
+  QTest::newRow("step 6") << 6 << true;
+  QTest::newRow("step 11") << 11 << true;
+}
+
+void MainGameTest::lockSoundOnlyFromStepSix() {
+  QFETCH(int, step);
+  QFETCH(bool, lockSound);
+  ProgramFolder f;
+  const SimResult r = RunSim(f.dir, ResumeAt(f, step) + "wait 5000\nkey B\nwait 100\n");
+  QCOMPARE(r.At("picture frmMain.imgB B-O"), 5000);  // the key acts as a click on the answer
+  QCOMPARE(r.At("file frmMain.WMP2 sfx/sel.wav"), lockSound ? 5000 : -1);
+  QCOMPARE(r.At("stop frmMain.WMP1"), lockSound ? 5000 : -1);
+}
+
+void MainGameTest::topPrizeEndsTheGameWithoutSaving() {
+  ProgramFolder f;
+  const SimResult r =
+      RunSim(f.dir, ResumeAt(f, 15) + "wait 5000\nset frmMain.UlozeniHry -1\nclick lblB\nwait 50000\n");
+  const qint64 result = 5000 + 20000, anim = result + 700 + 1500;
+  QCOMPARE(r.At("file frmMain.WMP2 sfx/r4.wav"), result);
+  QCOMPARE(r.At("show frmAnim"), anim);
+  QCOMPARE(r.At("file frmAnim.WMPanim gfx/r4.mpg"), anim);
+  QCOMPARE(r.At("picture frmAnim.pic C15"), anim);
+  QCOMPARE(r.At("visible frmAnim.pic 1"), -1);  // no banner over the top prize
+  QCOMPARE(r.At("close frmMain"), anim + 19800);
+  QCOMPARE(r.At("frmSave"), -1);
+  QCOMPARE(r.At("klakson"), -1);
+}
+
+void MainGameTest::saveRequestShortensTheAnimationAndSoundsTheHorn() {
+  ProgramFolder f;
+  const SimResult r =
+      RunSim(f.dir, ResumeAt(f, 8) + "wait 5000\nset frmMain.UlozeniHry -1\nclick lblB\nwait 20000\n");
+  const qint64 result = 5000 + 9500, anim = result + 2200;
+  QCOMPARE(r.At("file frmMain.WMP2 sfx/r2.wav"), result);
+  QCOMPARE(r.At("show frmAnim"), anim);
+  QCOMPARE(r.At("file frmAnim.WMPanim gfx/r23.mpg"), anim);
+  QCOMPARE(r.At("call frmMain.OziveniPoOdpovedi"), anim + 3000);
+  QCOMPARE(r.At("play frmAnim.WMPanim2"), -1);
+  QCOMPARE(r.At("play frmAnim.WMPanimSND"), -1);
+  QCOMPARE(r.At("sound sfx/klakson.wav"), anim + 3000);
+  QVERIFY(r.At("stop frmMain.WMP1", r.Index("sound sfx/klakson.wav")) == anim + 3000);
+  QVERIFY(r.Index("frmSave") >= 0);  // shown when the save screen exists
+  QCOMPARE(r.At("picture frmMain.imgStupnice S09"), -1);
+}
+
+void MainGameTest::unknownRightLetterJudgesEverythingWrong() {
+  ProgramFolder f;
+  f.AddQuestion(4, 1, "Otázka bez správné odpovědi?", "x");
+  const SimResult r = RunSim(f.dir, ResumeAt(f, 4) + "wait 5000\nclick lblC\nwait 20000\n");
+  const qint64 result = 5000 + 5000;
+  QCOMPARE(r.At("file frmMain.WMP2 sfx/w1.wav"), result);
+  QCOMPARE(r.At("-Z"), -1);
+  QCOMPARE(r.At("file frmAnim.WMPanim gfx/ex.mpg"), result + 3300);
+}
+
+void MainGameTest::wholeWinningGameRunsToTheMillisecond() {
+  ProgramFolder f;
+  QString script = Preamble() + "show frmMain\n";
+  for (int step = 1; step <= 15; ++step) {
+    if (step > 1) script += QStringLiteral("until frmMain.imgStupnice S%1\n").arg(step, 2, 10, QChar('0'));
+    script += "wait 5000\nclick lblB\n";
+  }
+  script += "until close frmMain\nstate\n";
+  const SimResult r = RunSim(f.dir, script);
+  QVERIFY2(r.exitCode == 0, qPrintable(r.stderrText));
+  // Each question: 5 s of reveal, the suspense, the blink and pause, then its animation.
+  qint64 expected = 0;
+  for (int step = 1; step <= 15; ++step) {
+    QCOMPARE(r.At(QStringLiteral("picture frmMain.imgStupnice S%1").arg(step, 2, 10, QChar('0'))), expected);
+    const int anim = step <= 4 ? 4000 : (step == 5 || step == 10) ? 9550 : step == 15 ? 19800 : 6600;
+    expected += 5000 + prizes::Step(step)->waitMs + 700 + 1500 + anim;
+  }
+  QCOMPARE(r.At("close frmMain"), expected);
+  QVERIFY(r.Index("state frmMain.HodnotaOtazkyShow=15") >= 0 || r.Index("exit") >= 0);
+  // The pointer is hidden once per animation and shown again after each.
+  QCOMPARE(r.Count("cursor hide"), 15);
+  QCOMPARE(r.Count("cursor show"), 15);
+  // The music: bgm1 once for steps 1 ... 5, then every question restarts its bed.
+  QCOMPARE(r.Count("file frmMain.WMP1 sfx/bgm1.wav"), 1);
+  QCOMPARE(r.Count("file frmMain.WMP1 sfx/bgm2.wav"), 5);
+  QCOMPARE(r.Count("file frmMain.WMP1 sfx/bgm3.wav"), 4);
+  QCOMPARE(r.Count("file frmMain.WMP1 sfx/bgm4.wav"), 1);
+}
+
+QTEST_GUILESS_MAIN(MainGameTest)
+#include "tst_maingame.moc"
