@@ -101,7 +101,7 @@ class RightSmall : public Scene {
     }
     Beam(p, Lamp(1), -28 + 16 * std::sin(t * 1.4), 430, 70, kCyan, 0.30 * in);
     Beam(p, Lamp(9), 28 - 16 * std::sin(t * 1.4), 430, 70, kCyan, 0.30 * in);
-    for (int k = 0; k < 3; ++k) Shockwave(p, QPointF(320, 300), t - 0.15 - k * 0.4, 1.5, 300, kGoldLight, 0.8);
+    for (int k = 0; k < 3; ++k) Shockwave(p, QPointF(320, 250), t - 0.15 - k * 0.4, 1.5, 280, kGoldLight, 0.8);
     Glow(p, c, 300, kGoldLight, 0.85 * (1 - Smooth(0, 0.8, t)));
     Emblem(p, c, 0.6 + 0.4 * EaseOutBack(t / 0.7), 0.4 + 0.3 * std::sin(t * 5));
     RisingSparkles(p, t, 34, 350, 300, 240, kGold, 0.9 * in, 11);
@@ -132,7 +132,7 @@ class RightMiddle : public Scene {
       Beam(p, Lamp(1 + i), 20 + sw, 440, 64, col, 0.30 * in);
       Beam(p, Lamp(9 - i), -20 - sw, 440, 64, col, 0.30 * in);
     }
-    for (int k = 0; k < 3; ++k) Shockwave(p, QPointF(320, 300), t - 0.1 - k * 0.55, 1.6, 310, kGold, 0.7);
+    for (int k = 0; k < 3; ++k) Shockwave(p, QPointF(320, 250), t - 0.1 - k * 0.55, 1.6, 280, kGold, 0.7);
     Glow(p, c, 320, kWhite, 0.75 * (1 - Smooth(0, 0.7, t)));
     // Lozenges on an ellipse round the emblem; the back half behind it.
     auto wreath = [&](bool front) {
@@ -389,7 +389,7 @@ class PhoneCall : public Scene {
     const QPointF hs(170, 235);
     const double ring = t > 2.2 ? std::sin(t * 38) * 3 * Smooth(2.2, 2.4, t) : 0;
     Glow(p, hs, 150, kNavyLight, 0.5);
-    Handset(p, hs, -24 + ring, 1.0);
+    Handset(p, hs, -14 + ring, 1.0);
 
     // Dialling.
     const char* keys = "123456789*0#";
@@ -562,7 +562,8 @@ class LightShow : public Scene {
       const double on = 0.1 + order * 0.2;
       if (t < on) continue;
       const double bright = Smooth(on, on + 0.08, t);
-      const double fan = (i - 5) * -7.0 + 26 * std::sin(t * 2.0 + i * 0.55);
+      // The two halves mirror each other: the fan closes and opens again.
+      const double fan = (i - 5) * -7.0 * (1 + 0.9 * std::sin(t * 2.2)) + 5 * std::sin(t * 3 + i);
       const double angle = Mix(fan, AimAt(Lamp(i), stage), converge);
       const QColor col = t < 2.1 ? MixColor(kCyan, kPurple.lighter(220), Smooth(0.6, 1.8, t))
                                  : MixColor(kPurple.lighter(220), kGoldLight, Smooth(2.1, 2.8, t));
@@ -750,7 +751,7 @@ const std::vector<ClipSpec>& AllClips() {
     v.push_back({"odpocet", QSize(120, 192), 30.8, 3, Make<Countdown>(), {}});
     v.push_back({"r1", full, 4.4, 3, Make<RightSmall>(), {}});
     v.push_back({"r23", full, 5.0, 3, Make<RightMiddle>(), {}});
-    v.push_back({"r4", full, 20.4, 3, Make<TopPrize>(), [] { return CelebrationSound(20.4); }});
+    v.push_back({"r4", full, 20.4, 4, Make<TopPrize>(), [] { return CelebrationSound(20.4); }});
     v.push_back({"tel", full, 4.0, 3, Make<PhoneCall>(), {}});
     return v;
   }();
