@@ -173,8 +173,8 @@ void SimDriver::RunUntil(qint64 limit, bool blocked) {
   }
 }
 
-bool SimDriver::DeliverKey(const QString& spec, bool down, bool up, QString* error) {
-  QString name = spec;
+bool SimDriver::DeliverKey(const QString& keyName, bool down, bool up, QString* error) {
+  QString name = keyName;
   int shift = 0;
   for (;;) {
     if (name.startsWith("Shift+")) { shift |= keys::kShift; name = name.mid(6); continue; }
@@ -198,11 +198,11 @@ bool SimDriver::DeliverKey(const QString& spec, bool down, bool up, QString* err
   else if (name.startsWith('F') && name.mid(1).toInt() >= 1 && name.mid(1).toInt() <= 12) {
     code = keys::kF1 + name.mid(1).toInt() - 1;
   } else {
-    *error = "unknown key \"" + spec + "\"";
+    *error = "unknown key \"" + keyName + "\"";
     return false;
   }
   if (shift & keys::kAlt) ascii = 0;
-  Runtime::Get().Log(QStringLiteral("key %1%2").arg(spec, down && up ? "" : down ? " down" : " up"));
+  Runtime::Get().Log(QStringLiteral("key %1%2").arg(keyName, down && up ? "" : down ? " down" : " up"));
   if (down)
     Runtime::Get().PostInput([code, shift, ascii] {
       Stage::Get().DeliverKeyDown(code, shift);
