@@ -1,7 +1,9 @@
 #include "app/frmAnim.h"
 
+#include "app/audience_graph.h"
 #include "app/shared_state.h"
 #include "app/stage.h"
+#include "resources/bitmaps.h"
 
 namespace {
 
@@ -59,21 +61,17 @@ frmAnim::frmAnim() : Screen(QStringLiteral("frmAnim")) {
 
   picNDivGraf = Add<PictureBox>("picNDivGraf");
   picNDivGraf->Move(6240, 480, 2400, 3150);
-  const struct { Shape** c; Label** l; const char* cn; const char* ln; double x, lx; } graph[] = {
-      {&colNDivA, &lblNDivA, "colNDivA", "lblNDivA", 375, 200},
-      {&colNDivB, &lblNDivB, "colNDivB", "lblNDivB", 855, 680},
-      {&colNDivC, &lblNDivC, "colNDivC", "lblNDivC", 1320, 1160},
-      {&colNDivD, &lblNDivD, "colNDivD", "lblNDivD", 1815, 1640}};
-  for (const auto& g : graph) {
-    *g.c = Add<Shape>(g.cn, picNDivGraf);
-    (*g.c)->FillColor = QColor(255, 0, 0);
-    (*g.c)->Move(g.x, 2775, 255, 0);
-    *g.l = Add<Label>(g.ln, picNDivGraf);
-    (*g.l)->Font = {"MS Sans Serif", 8.25, true};
-    (*g.l)->Alignment = TextAlign::Center;
-    (*g.l)->Transparent = false;
-    (*g.l)->Move(g.lx, 100, 615, 255);
-  }
+  picNDivGraf->SetPictureImage(res::ScreenPicture("frmAnim.picNDivGraf"), QString());
+  // The copy of the main game's graph; its column C stands a little further left.
+  const AudienceGraphControls graph = AddAudienceGraph(this, picNDivGraf, 1320);
+  colNDivA = graph.columns[0];
+  colNDivB = graph.columns[1];
+  colNDivC = graph.columns[2];
+  colNDivD = graph.columns[3];
+  lblNDivA = graph.labels[0];
+  lblNDivB = graph.labels[1];
+  lblNDivC = graph.labels[2];
+  lblNDivD = graph.labels[3];
   Timer1 = AddTimer("Timer1", 0, false);
   Timer2 = AddTimer("Timer2", 0, false);
   Timer3 = AddTimer("Timer3", 0, false);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/audience_graph.h"
 #include "app/shared_state.h"
 #include "app/stage.h"
 #include "game/prizes.h"
@@ -56,23 +57,15 @@ frmMain::frmMain() : Screen(QStringLiteral("frmMain")) {
   picNDivGraf = Add<PictureBox>("picNDivGraf");
   picNDivGraf->Move(2220, 170, 2400, 3150);
   picNDivGraf->SetPictureImage(res::ScreenPicture("frmMain.picNDivGraf"), QString());
-  const struct { Shape** c; Label** l; const char* cn; const char* ln; double x, lx; } graph[] = {
-      {&colNDivA, &lblNDivA, "colNDivA", "lblNDivA", 375, 200},
-      {&colNDivB, &lblNDivB, "colNDivB", "lblNDivB", 855, 680},
-      {&colNDivC, &lblNDivC, "colNDivC", "lblNDivC", 1335, 1160},
-      {&colNDivD, &lblNDivD, "colNDivD", "lblNDivD", 1815, 1640}};
-  for (const auto& g : graph) {
-    *g.c = Add<Shape>(g.cn, picNDivGraf);
-    (*g.c)->FillColor = QColor(255, 0, 0);
-    (*g.c)->Move(g.x, 2775, 255, 0);
-    *g.l = Add<Label>(g.ln, picNDivGraf);
-    (*g.l)->Font = {"MS Sans Serif", 8.25, true};
-    (*g.l)->Alignment = TextAlign::Center;
-    (*g.l)->Transparent = false;
-    (*g.l)->BackColor = Qt::black;
-    (*g.l)->Move(g.lx, 100, 615, 255);
-    (*g.l)->SetCaption("25%");
-  }
+  const AudienceGraphControls graph = AddAudienceGraph(this, picNDivGraf, 1335);
+  colNDivA = graph.columns[0];
+  colNDivB = graph.columns[1];
+  colNDivC = graph.columns[2];
+  colNDivD = graph.columns[3];
+  lblNDivA = graph.labels[0];
+  lblNDivB = graph.labels[1];
+  lblNDivC = graph.labels[2];
+  lblNDivD = graph.labels[3];
 
   Shape1 = Add<Shape>("Shape1");
   Shape1->FillColor = Qt::black;
@@ -89,24 +82,23 @@ frmMain::frmMain() : Screen(QStringLiteral("frmMain")) {
     picMenu[i]->SetPictureImage(res::ScreenPicture(QStringLiteral("frmMain.picMenu(%1)").arg(i)), QString());
   }
 
-  picUlozeni = Add<PictureBox>("picUlozeni");
-  picUlozeni->BackColor = kNoticeBlue;
-  picUlozeni->Move(1373, 5040, 6855, 1455);
-  lblUlozeni = Add<Label>("lblUlozeni", picUlozeni);
-  lblUlozeni->Font = {"Arial", 15.75, true};
-  lblUlozeni->Alignment = TextAlign::Center;
-  lblUlozeni->WordWrap = true;
-  lblUlozeni->Move(345, 360, 6120, 690);
-  lblUlozeni->SetCaption(QStringLiteral("Hra bude přerušena a uložena po správném zodpovězení této otázky."));
-  picMimoS = Add<PictureBox>("picMimoS");
-  picMimoS->BackColor = kNoticeBlue;
-  picMimoS->Move(1440, 5220, 6735, 1095);
-  lblMimoS = Add<Label>("lblMimoS", picMimoS);
-  lblMimoS->Font = {"Arial", 15.75, true};
-  lblMimoS->Alignment = TextAlign::Center;
-  lblMimoS->WordWrap = true;
-  lblMimoS->Move(105, 360, 6480, 450);
-  lblMimoS->SetCaption(QStringLiteral("Zkuste si tipnout mimo soutěž..."));
+  // The two notices: a blue box with one line of large white text.
+  const auto notice = [this](const char* box, const char* label, QRectF boxRect, QRectF labelRect, const QString& text,
+                             PictureBox** boxOut, Label** labelOut) {
+    *boxOut = Add<PictureBox>(box);
+    (*boxOut)->BackColor = kNoticeBlue;
+    (*boxOut)->Move(boxRect.x(), boxRect.y(), boxRect.width(), boxRect.height());
+    *labelOut = Add<Label>(label, *boxOut);
+    (*labelOut)->Font = {"Arial", 15.75, true};
+    (*labelOut)->Alignment = TextAlign::Center;
+    (*labelOut)->WordWrap = true;
+    (*labelOut)->Move(labelRect.x(), labelRect.y(), labelRect.width(), labelRect.height());
+    (*labelOut)->SetCaption(text);
+  };
+  notice("picUlozeni", "lblUlozeni", {1373, 5040, 6855, 1455}, {345, 360, 6120, 690},
+         QStringLiteral("Hra bude přerušena a uložena po správném zodpovězení této otázky."), &picUlozeni, &lblUlozeni);
+  notice("picMimoS", "lblMimoS", {1440, 5220, 6735, 1095}, {105, 360, 6480, 450},
+         QStringLiteral("Zkuste si tipnout mimo soutěž..."), &picMimoS, &lblMimoS);
 
   txtNTelVypis = Add<TextBox>("txtNTelVypis");
   txtNTelVypis->MultiLine = true;

@@ -1,6 +1,7 @@
 // The audience vote drawn with every question and its bar graph.
 #include <cmath>
 
+#include "app/audience_graph.h"
 #include "app/shared_state.h"
 #include "game/frmMain.h"
 
@@ -59,8 +60,8 @@ void frmMain::GenerateAudienceVote() {
   }
   for (int i = 0; i < 4; ++i) {
     labels[i]->SetCaption(QString::number(shown[i]) + "%");
-    const double h = shown[i] * 24.0;
-    cols[i]->Move(cols[i]->Left(), 2775 - h, cols[i]->Width(), h);
+    const double h = shown[i] * kGraphTwipsPerPercent;
+    cols[i]->Move(cols[i]->Left(), kGraphBaseLine - h, cols[i]->Width(), h);
   }
 }
 

@@ -54,10 +54,8 @@ void RealTime::RequestFlush() {
   QTimer::singleShot(0, this, [this] {
     flushQueued_ = false;
     auto& rt = Runtime::Get();
-    if (rt.Blocked()) {
-      RequestFlush();
-      return;
-    }
+    // During a pause nothing runs; the pause asks again when it is over.
+    if (rt.Blocked()) return;
     rt.RunPending();
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the headless driver on a small program folder and reads its journal.
 #include <QDir>
+#include <array>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -86,8 +87,13 @@ struct ProgramFolder {
     QFile f(dir + "/" + rel);
     f.open(QIODevice::WriteOnly);
   }
-  void AddQuestion(int level, int number, const QString& text, const QString& letter) {
+  void AddQuestion(int level, int number, const QString& text, const QString& letter,
+                   std::array<int16_t, 4> shares = {0, 0, 0, 0}) {
     qbank::QuestionRecord r;
+    r.PercentA = shares[0];
+    r.PercentB = shares[1];
+    r.PercentC = shares[2];
+    r.PercentD = shares[3];
     r.QuestionText = text;
     r.AnswerA = "první";
     r.AnswerB = "druhá";
@@ -122,7 +128,7 @@ inline QString Preamble(int countPerLevel = 1) {
 }
 
 // Resumes a game at `step` from slot 1 and shows the main game.
-inline QString ResumeAt(ProgramFolder& f, int step) {
+inline QString ResumeAt(ProgramFolder& f, int step, const QString& beforeShow = QString()) {
   f.WriteSlot(1, step, "Hráč");
-  return Preamble() + "set frmLoad.NactenaHra -1\nset frmLoad.LoadPos 1\nshow frmMain\n";
+  return Preamble() + "set frmLoad.NactenaHra -1\nset frmLoad.LoadPos 1\n" + beforeShow + "show frmMain\n";
 }

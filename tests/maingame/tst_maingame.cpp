@@ -26,6 +26,7 @@ class MainGameTest : public QObject {
   void saveRequestShortensTheAnimationAndSoundsTheHorn();
   void unknownRightLetterJudgesEverythingWrong();
   void wholeWinningGameRunsToTheMillisecond();
+  void audienceVoteFollowsTheStep();
 };
 
 void MainGameTest::newGameRevealsQuestionThenAnswersOnePerSecond() {
@@ -317,6 +318,28 @@ void MainGameTest::wholeWinningGameRunsToTheMillisecond() {
   QCOMPARE(r.Count("file frmMain.WMP1 sfx/bgm2.wav"), 5);
   QCOMPARE(r.Count("file frmMain.WMP1 sfx/bgm3.wav"), 4);
   QCOMPARE(r.Count("file frmMain.WMP1 sfx/bgm4.wav"), 1);
+}
+
+void MainGameTest::audienceVoteFollowsTheStep() {
+  // Step 7, right answer C, every draw 0.5: C gets 50, the rest splits 15 / 19 / 16.
+  ProgramFolder f;
+  f.AddQuestion(7, 1, "Kdo?", "C");
+  SimResult r = RunSim(f.dir, ResumeAt(f, 7, "rnd 0.0 0.5 0.5 0.5\n") + "wait 100\n"
+                                             "dump lblNDivA\ndump lblNDivB\ndump lblNDivC\ndump lblNDivD\ndump colNDivC\n");
+  const char* expected[] = {"lblNDivA visible=0 enabled=1 left=200 top=100 width=615 height=255 text=\"15%\"",
+                            "lblNDivB visible=0 enabled=1 left=680 top=100 width=615 height=255 text=\"19%\"",
+                            "lblNDivC visible=0 enabled=1 left=1160 top=100 width=615 height=255 text=\"50%\"",
+                            "lblNDivD visible=0 enabled=1 left=1640 top=100 width=615 height=255 text=\"16%\"",
+                            "colNDivC visible=0 enabled=1 left=1335 top=1575 width=255 height=1200"};
+  for (const char* e : expected) QVERIFY2(r.Index(e) >= 0, qPrintable(QString(e) + "\n" + r.Dump()));
+
+  // A right letter outside A ... D keeps the shares stored in the file.
+  ProgramFolder g;
+  g.AddQuestion(2, 1, "Bez písmene?", "", {40, 30, 20, 10});
+  r = RunSim(g.dir, ResumeAt(g, 2) + "wait 100\ndump lblNDivA\ndump colNDivD\n");
+  QVERIFY2(r.Index("dump frmMain.lblNDivA visible=0 enabled=1 left=200 top=100 width=615 height=255 text=\"40%\"") >= 0,
+           qPrintable(r.Dump()));
+  QVERIFY(r.Index("dump frmMain.colNDivD visible=0 enabled=1 left=1815 top=2535 width=255 height=240") >= 0);
 }
 
 QTEST_GUILESS_MAIN(MainGameTest)

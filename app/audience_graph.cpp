@@ -1,0 +1,24 @@
+#include "app/audience_graph.h"
+
+AudienceGraphControls AddAudienceGraph(Screen* screen, PictureBox* panel, double columnCLeft) {
+  AudienceGraphControls g{};
+  const char* letters = "ABCD";
+  const double columnLeft[4] = {375, 855, columnCLeft, 1815};
+  const double labelLeft[4] = {200, 680, 1160, 1640};
+  for (int i = 0; i < 4; ++i) {
+    const QString letter = QString(QChar(letters[i]));
+    Shape* c = screen->Add<Shape>("colNDiv" + letter, panel);
+    c->FillColor = QColor(255, 0, 0);
+    c->Move(columnLeft[i], kGraphBaseLine, 255, 0);
+    Label* l = screen->Add<Label>("lblNDiv" + letter, panel);
+    l->Font = {"MS Sans Serif", 8.25, true};
+    l->Alignment = TextAlign::Center;
+    l->Transparent = false;
+    l->BackColor = Qt::black;
+    l->Move(labelLeft[i], 100, 615, 255);
+    l->SetCaption("25%");
+    g.columns[i] = c;
+    g.labels[i] = l;
+  }
+  return g;
+}
