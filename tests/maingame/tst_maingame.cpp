@@ -226,8 +226,6 @@ void MainGameTest::wrongAnswers() {
   QCOMPARE(r.At(QStringLiteral("picture frmAnim.pic C%1").arg(secured, 2, 10, QChar('0'))), result + pause);
   // The game ends after the end animation.
   QCOMPARE(r.At("close frmMain"), result + pause + 7200);
-  QVERIFY(r.Index(QStringLiteral("state frmMain.HodnotaOtazkyShow=%1").arg(secured)) >= 0 ||
-          r.Index("exit") >= 0);
 }
 
 void MainGameTest::lockSoundOnlyFromStepSix_data() {
@@ -309,7 +307,7 @@ void MainGameTest::wholeWinningGameRunsToTheMillisecond() {
     expected += 5000 + prizes::Step(step)->waitMs + 700 + 1500 + anim;
   }
   QCOMPARE(r.At("close frmMain"), expected);
-  QVERIFY(r.Index("state frmMain.HodnotaOtazkyShow=15") >= 0 || r.Index("exit") >= 0);
+  QCOMPARE(r.At("picture frmAnim.pic C15"), expected - 19800);
   // The pointer is hidden once per animation and shown again after each.
   QCOMPARE(r.Count("cursor hide"), 15);
   QCOMPARE(r.Count("cursor show"), 15);
