@@ -41,7 +41,6 @@ class frmStart2 : public Screen {
 
   void Load() override;
   void KeyDown(int& keyCode, int shift) override;
-  void KeyPress(int& ascii) override;
 
   // The real program asks with a native dialog instead of this surface.
   static bool UseNativeDialog;

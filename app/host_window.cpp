@@ -63,11 +63,15 @@ HostWindow::HostWindow(RealPointer* pointer) : pointer_(pointer) {
 }
 
 void HostWindow::SetFullScreen(bool full) {
+  const bool was = full_;
   full_ = full;
   if (full) {
+    // Without a window manager the full-screen state alone does not resize the window.
+    if (QScreen* sc = QGuiApplication::primaryScreen()) setGeometry(sc->geometry());
     showFullScreen();
-  } else if (shown_) {
-    TopChanged(shown_);
+  } else {
+    if (was) showNormal();
+    if (shown_) TopChanged(shown_);
   }
   Fit();
 }

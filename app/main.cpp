@@ -6,9 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/frmStart2.h"
 #include "app/host_window.h"
 #include "app/program.h"
 #include "app/stage.h"
+#include "media/display.h"
 #include "media/real_backend.h"
 #include "media/runtime.h"
 #include "resources/bitmaps.h"
@@ -45,6 +47,11 @@ int main(int argc, char** argv) {
   pointerRaw->Changed = [&window] { window.ApplyCursor(); };
   dialogsRaw->Parent = [&window]() -> QWidget* { return window.isVisible() ? &window : nullptr; };
   rt.SetIdleHook([] { Stage::Get().Reap(); });
+  // Full screen is the game window covering the display; the desktop stays as it is.
+  auto displayModes = std::make_unique<RealDisplayModes>();
+  displayModes->FullScreen = [&window](bool full) { window.SetFullScreen(full); };
+  display::Install(std::move(displayModes));
+  frmStart2::UseNativeDialog = true;
   rt.SetEndHook([&window] {
     window.hide();
     QApplication::restoreOverrideCursor();

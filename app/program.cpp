@@ -1,13 +1,14 @@
 #include "app/program.h"
 
-#include <QFile>
-
 #include "app/frmAnim.h"
+#include "app/frmCredits.h"
+#include "app/frmSplash.h"
+#include "app/frmStart2.h"
+#include "app/frmStartUp.h"
 #include "app/shared_state.h"
 #include "app/stage.h"
 #include "game/frmMain.h"
-#include "media/runtime.h"
-#include "questions/bank.h"
+#include "menu/frmMenu.h"
 
 namespace program {
 
@@ -15,6 +16,11 @@ void RegisterScreens() {
   auto& stage = Stage::Get();
   stage.Register("frmMain", [] { return std::make_unique<frmMain>(); });
   stage.Register("frmAnim", [] { return std::make_unique<frmAnim>(); });
+  stage.Register("frmStart2", [] { return std::make_unique<frmStart2>(); });
+  stage.Register("frmStartUp", [] { return std::make_unique<frmStartUp>(); });
+  stage.Register("frmSplash", [] { return std::make_unique<frmSplash>(); });
+  stage.Register("frmCredits", [] { return std::make_unique<frmCredits>(); });
+  stage.Register("frmMenu", [] { return std::make_unique<frmMenu>(); });
 }
 
 AnimationFormat FormatFromFirstLine(const QString& firstLine) {
@@ -22,20 +28,6 @@ AnimationFormat FormatFromFirstLine(const QString& firstLine) {
   return {"avi", "AVI"};
 }
 
-void Start() {
-  auto& rt = Runtime::Get();
-  // Until the start-up screens take over, the game counts its questions and
-  // reads gfx.ini itself, then opens the main game.
-  qbank::CountQuestions(rt.ProgramDir(), Vars().frmStartUp.PocetOtazek);
-  QFile ini(rt.ProgramPath("gfx.ini"));
-  if (!ini.open(QIODevice::ReadOnly)) {
-    rt.MessageBox("chyba", QStringLiteral("Nenalezen soubor gfx.ini!"), MsgButtons::Ok, MsgIcon::Error);
-    rt.End(0);
-  }
-  QByteArray line = ini.readLine();
-  while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-  Vars().frmStartUp.FormatAnimace = FormatFromFirstLine(QString::fromLatin1(line)).extension;
-  Stage::Get().Show("frmMain");
-}
+void Start() { Stage::Get().Show("frmStart2"); }
 
 }  // namespace program

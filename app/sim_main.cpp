@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "app/sim_driver.h"
+#include "media/display.h"
 #include "media/runtime.h"
 #include "media/virtual_backend.h"
 #include "resources/fonts.h"
@@ -60,6 +61,9 @@ int main(int argc, char** argv) {
              std::move(rnd), std::move(calendar));
   rt.SetProgramDir(dir);
   rt.SetJournal(&driver);
+  // A 1024 x 768 desktop that also offers 640 x 480 and 800 x 600; changes show as "display W H".
+  display::Install(std::make_unique<TestDisplayModes>(
+      QSize(1024, 768), std::vector<DisplayMode>{{640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60}}));
   program::RegisterScreens();
   if (!bare) {
     rt.Enter();

@@ -49,13 +49,15 @@ Screen* Stage::Load(const QString& name) {
 }
 
 Screen* Stage::Show(const QString& name) {
-  if (!Find(name) && Knows(name)) Runtime::Get().Log("show " + name);
+  const bool loaded = Find(name) != nullptr;
+  if (!loaded && Knows(name)) Runtime::Get().Log("show " + name);
   Screen* s = Load(name);
   if (!s) return nullptr;
   auto pos = std::find(stack_.begin(), stack_.end(), s);
   if (pos != stack_.end() && pos + 1 == stack_.end()) return s;  // already on top
+  // A screen loaded earlier (its caller set it up first) is journaled when it is shown.
+  if (pos != stack_.end() || loaded) Runtime::Get().Log("show " + name);
   if (pos != stack_.end()) stack_.erase(pos);
-  if (pos != stack_.end()) Runtime::Get().Log("show " + name);
   stack_.push_back(s);
   if (host_) host_->TopChanged(s);
   PostActivate(s);

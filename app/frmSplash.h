@@ -1,0 +1,23 @@
+#pragma once
+// The notice screen: two pages of notices, each left with a key once the
+// prompt has appeared; then the menu. Switches to full screen when chosen.
+#include "app/screen.h"
+
+class frmSplash : public Screen {
+ public:
+  frmSplash();
+  PictureBox* Picture1;
+  PictureBox* Picture2;
+  Label *Label1, *Label3, *Label9, *Label5, *Label6, *Label8, *Label10, *Label7;
+  Image *Image1, *Image2, *Image3;
+  Label* Label4;
+  Label* Label2;
+  GameTimer* Timer1;
+
+  void Load() override;
+  void Activate() override;
+  void KeyPress(int& ascii) override;
+
+ private:
+  void Timer1Tick();
+};

@@ -1,0 +1,270 @@
+#include "app/frmStart2.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "app/shared_state.h"
+#include "app/stage.h"
+#include "resources/fonts.h"
+
+bool frmStart2::UseNativeDialog = false;
+
+namespace {
+constexpr double kTw = 15.0;  // twips per pixel
+
+// "Normal" attributes: readable and writable by its owner, readable by others.
+constexpr QFile::Permissions kNormal = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                       QFile::ReadGroup | QFile::ReadOther;
+}  // namespace
+
+// ---- start.dat -------------------------------------------------------------------
+StartChoice ParseStartLine(const QByteArray& firstLine) {
+  StartChoice c;
+  QByteArray line = firstLine;
+  while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+  line = line.trimmed();
+  const auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+  if (line.size() != 3 || !digit(line[0]) || line[1] != '-' || !digit(line[2])) return c;
+  c.valid = true;
+  c.mode = QChar::fromLatin1(line[0]);
+  c.dontAsk = line[2] == '1';
+  // Any other last digit leaves the box as designed: unticked.
+  return c;
+}
+
+StartChoice ReadStartFile(const QString& path) {
+  if (!QFileInfo(path).isFile()) return {};
+  QFile::setPermissions(path, kNormal);
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray line = f.readLine(4096);
+  f.close();
+  return ParseStartLine(line);
+}
+
+QByteArray StartLine(bool window, bool full, bool dontAsk) {
+  QByteArray line;
+  if (window) line += '1';
+  else if (full) line += '2';
+  line += '-';
+  line += dontAsk ? '1' : '0';
+  return line;
+}
+
+// ---- the drawn controls -------------------------------------------------------------
+ChoiceControl::ChoiceControl(Screen* s, QString name, int index, Control* container, Kind k)
+    : Control(s, std::move(name), index, container), kind(k) {
+  Font = {"MS Sans Serif", 8.25, false};
+}
+
+void ChoiceControl::SetValue(bool v) {
+  Value = v;
+  Update();
+}
+
+void ChoiceControl::Paint(QPainter* p) {
+  p->setRenderHint(QPainter::Antialiasing);
+  p->setFont(Font.ToFont());
+  const QColor face(212, 208, 200), dark(128, 128, 128), black(0, 0, 0), white(255, 255, 255);
+  if (kind == Kind::Button) {
+    QRectF r(0, 0, width_, height_);
+    p->fillRect(r, face);
+    if (Default) {
+      p->setPen(QPen(black, kTw));
+      p->drawRect(r.adjusted(kTw / 2, kTw / 2, -kTw / 2, -kTw / 2));
+      r.adjust(kTw, kTw, -kTw, -kTw);
+    }
+    p->setPen(QPen(white, kTw));
+    p->drawLine(r.topLeft() + QPointF(kTw / 2, kTw / 2), r.topRight() + QPointF(-kTw, kTw / 2));
+    p->drawLine(r.topLeft() + QPointF(kTw / 2, kTw / 2), r.bottomLeft() + QPointF(kTw / 2, -kTw));
+    p->setPen(QPen(dark, kTw));
+    p->drawLine(r.bottomLeft() + QPointF(kTw, -kTw / 2), r.bottomRight() + QPointF(-kTw / 2, -kTw / 2));
+    p->drawLine(r.topRight() + QPointF(-kTw / 2, kTw), r.bottomRight() + QPointF(-kTw / 2, -kTw / 2));
+    p->setPen(black);
+    p->drawText(QRectF(0, 0, width_, height_), Qt::AlignCenter, Caption);
+    return;
+  }
+  const double box = 13 * kTw;
+  const double y = (height_ - box) / 2;
+  const QRectF r(0, y, box, box);
+  if (kind == Kind::Option) {
+    p->setPen(QPen(dark, kTw));
+    p->setBrush(white);
+    p->drawEllipse(r.adjusted(kTw / 2, kTw / 2, -kTw / 2, -kTw / 2));
+    if (Value) {
+      p->setPen(Qt::NoPen);
+      p->setBrush(black);
+      p->drawEllipse(r.center(), 2.5 * kTw, 2.5 * kTw);
+    }
+  } else {
+    p->setPen(QPen(dark, kTw));
+    p->setBrush(white);
+    p->drawRect(r.adjusted(kTw / 2, kTw / 2, -kTw / 2, -kTw / 2));
+    if (Value) {
+      p->setPen(QPen(black, 2 * kTw));
+      p->drawPolyline(QPolygonF({r.topLeft() + QPointF(3 * kTw, 6.5 * kTw), r.topLeft() + QPointF(5.5 * kTw, 9 * kTw),
+                                 r.topLeft() + QPointF(10 * kTw, 4 * kTw)}));
+    }
+  }
+  p->setPen(black);
+  p->drawText(QRectF(box + 4 * kTw, 0, width_ - box - 4 * kTw, height_), Qt::AlignLeft | Qt::AlignVCenter, Caption);
+}
+
+QString ChoiceControl::DumpExtra() const {
+  return QStringLiteral("value=%1 text=\"%2\"").arg(Value ? 1 : 0).arg(EscapeText(Caption));
+}
+
+// ---- the native dialog of the real program -----------------------------------------
+namespace {
+
+class NativeStartDialog : public QDialog {
+ public:
+  NativeStartDialog() {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral(" Otazovna"));
+    setFixedSize(qRound(3375 / kTw), qRound(2040 / kTw));
+    const QFont big = res::PixelFont("MS Sans Serif", 13);
+    const QFont small = res::PixelFont("MS Sans Serif", 11);
+    option1 = new QRadioButton(QStringLiteral(" spustit hru v okně 640 x 480"), this);
+    option1->setGeometry(Px(210, 210, 3900, 330));
+    option1->setFont(big);
+    option2 = new QRadioButton(QStringLiteral(" spustit hru v režimu full-screen"), this);
+    option2->setGeometry(Px(210, 630, 3900, 330));
+    option2->setFont(big);
+    check1 = new QCheckBox(QStringLiteral(" příště se již neptat"), this);
+    check1->setGeometry(Px(210, 1155, 3165, 225));
+    check1->setFont(small);
+    command1 = new QPushButton(QStringLiteral("OK"), this);
+    command1->setGeometry(Px(1207, 1600, 960, 330));
+    command1->setFont(small);
+    command1->setDefault(true);
+    command1->setAutoDefault(true);
+    // With nothing preset the group stays empty until the player picks one.
+    group.addButton(option1);
+    group.addButton(option2);
+    group.setExclusive(true);
+    connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+  }
+  static QRect Px(double l, double t, double w, double h) {
+    return QRect(qRound(l / kTw), qRound(t / kTw), qRound(w / kTw), qRound(h / kTw));
+  }
+  QRadioButton *option1, *option2;
+  QCheckBox* check1;
+  QPushButton* command1;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Escape) {
+      reject();
+      return;
+    }
+    QDialog::keyPressEvent(e);
+  }
+
+ private:
+  QButtonGroup group;
+};
+
+}  // namespace
+
+// ---- the screen ------------------------------------------------------------------
+frmStart2::frmStart2() : Screen(QStringLiteral("frmStart2"), 3375, 2040) {
+  Caption = QStringLiteral(" Otazovna");
+  BackColor = QColor(212, 208, 200);
+  Scene()->setBackgroundBrush(BackColor);
+  auto* back = Add<Shape>("Back");
+  back->FillColor = BackColor;
+  back->Move(0, 0, WidthTw(), HeightTw());
+  using K = ChoiceControl::Kind;
+  Option1 = Add<ChoiceControl>("Option1", -1, nullptr, K::Option);
+  Option1->Caption = QStringLiteral(" spustit hru v okně 640 x 480");
+  Option1->Font = {"MS Sans Serif", 9.75, false};
+  Option1->Move(210, 210, 3900, 330);
+  Option2 = Add<ChoiceControl>("Option2", -1, nullptr, K::Option);
+  Option2->Caption = QStringLiteral(" spustit hru v režimu full-screen");
+  Option2->Font = {"MS Sans Serif", 9.75, false};
+  Option2->Move(210, 630, 3900, 330);
+  Check1 = Add<ChoiceControl>("Check1", -1, nullptr, K::Check);
+  Check1->Caption = QStringLiteral(" příště se již neptat");
+  Check1->Move(210, 1155, 3165, 225);
+  Command1 = Add<ChoiceControl>("Command1", -1, nullptr, K::Button);
+  Command1->Caption = QStringLiteral("OK");
+  Command1->Default = true;
+  Command1->Move(1207, 1600, 960, 330);
+
+  Option1->OnClick = [this] { SelectOption(Option1); };
+  Option2->OnClick = [this] { SelectOption(Option2); };
+  Check1->OnClick = [this] { Check1->SetValue(!Check1->Value); };
+  Command1->OnClick = [this] { Command1Click(); };
+}
+
+void frmStart2::SelectOption(ChoiceControl* o) {
+  Option1->SetValue(o == Option1);
+  Option2->SetValue(o == Option2);
+}
+
+void frmStart2::Load() {
+  const StartChoice c = ReadStartFile(Runtime::Get().ProgramPath("start.dat"));
+  if (c.valid) {
+    Check1->SetValue(c.dontAsk);
+    if (c.mode == QLatin1Char('1')) SelectOption(Option1);
+    if (c.mode == QLatin1Char('2')) SelectOption(Option2);
+    if (Check1->Value) {
+      ApplyDisplayChoice();
+      return;
+    }
+  }
+  // Esc in the native dialog ends the program; nothing is written.
+  if (UseNativeDialog && !RunNativeDialog()) Runtime::Get().End(0);
+}
+
+bool frmStart2::RunNativeDialog() {
+  NativeStartDialog d;
+  d.option1->setChecked(Option1->Value);
+  d.option2->setChecked(Option2->Value);
+  d.check1->setChecked(Check1->Value);
+  if (QScreen* sc = QGuiApplication::primaryScreen()) d.move(sc->geometry().center() - d.rect().center());
+  d.command1->setFocus();
+  if (d.exec() != QDialog::Accepted) return false;
+  Option1->SetValue(d.option1->isChecked());
+  Option2->SetValue(d.option2->isChecked());
+  Check1->SetValue(d.check1->isChecked());
+  Command1Click();
+  return true;
+}
+
+void frmStart2::KeyDown(int& keyCode, int) {
+  if (keyCode == keys::kEsc) Runtime::Get().End(0);
+  if (keyCode == keys::kEnter) {
+    keyCode = 0;
+    Command1Click();
+  }
+}
+
+void frmStart2::Command1Click() {
+  const QString path = Runtime::Get().ProgramPath("start.dat");
+  // A read-only file from an earlier run is replaced all the same.
+  if (QFileInfo::exists(path)) QFile::setPermissions(path, kNormal);
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    f.write(StartLine(Option1->Value, Option2->Value, Check1->Value) + "\r\n");
+    f.close();
+  }
+  ApplyDisplayChoice();
+}
+
+void frmStart2::ApplyDisplayChoice() {
+  if (Option1->Value) Vars().frmSplash.FULL = kFalse;
+  if (Option2->Value) Vars().frmSplash.FULL = kTrue;
+  Close();
+  Stage::Get().Show("frmStartUp");
+}

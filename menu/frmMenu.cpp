@@ -1,0 +1,292 @@
+#include "menu/frmMenu.h"
+
+#include <QFileInfo>
+
+#include "app/shared_state.h"
+#include "app/stage.h"
+#include "menu/savedgame.h"
+#include "resources/bitmaps.h"
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kBlue(0, 0, 192);
+const QColor kLightBlue(192, 192, 255);
+
+// A menu entry: its dump also tells whether it is highlighted.
+class MenuEntry : public Label {
+ public:
+  using Label::Label;
+  QString DumpExtra() const override { return Label::DumpExtra() + (Font.bold ? " bold=1" : " bold=0"); }
+};
+
+}  // namespace
+
+frmMenu::frmMenu() : Screen(QStringLiteral("frmMenu")) {
+  picBG = Add<PictureBox>("picBG");
+  picBG->Move(-1200, -1185, 12000, 9570);
+  picBG->SetPictureImage(res::ScreenPicture("frmMenu.picBG"), QString());
+
+  picMenu = Add<PictureBox>("picMenu");
+  picMenu->BackColor = kNavy;
+  picMenu->Move(2580, 1778, 4440, 3645);
+  const struct {
+    Label** entry;
+    const char* name;
+    double top;
+    QString text;
+  } entries[] = {{&lblNova, "lblNova", 480, QStringLiteral("Nová hra")},
+                 {&lblNacist, "lblNacist", 1230, QStringLiteral("Pokračovat ve hře")},
+                 {&lblPrav, "lblPrav", 1980, QStringLiteral("Pravidla a ovládání")},
+                 {&lblKonec, "lblKonec", 2730, QStringLiteral("Ukončit hru")}};
+  for (const auto& e : entries) {
+    Label* l = Add<MenuEntry>(e.name, -1, picMenu);
+    l->Font = {"MS Sans Serif", 17.25, false};
+    l->ForeColor = QColor(255, 255, 255);
+    l->BackColor = kBlue;
+    l->Transparent = false;
+    l->Alignment = TextAlign::Center;
+    l->Move(495, e.top, 3435, 435);
+    l->SetCaption(e.text);
+    l->OnMouseMove = [this, l](int, int, double, double) { Hover(l); };
+    *e.entry = l;
+  }
+  picMenu->OnMouseMove = [this](int, int, double, double) { Hover(nullptr); };
+  lblNova->OnClick = [this] { NewGameClick(); };
+  lblNacist->OnClick = [this] { ContinueClick(); };
+  lblPrav->OnClick = [this] { RulesClick(); };
+  lblKonec->OnClick = [this] { QuitClick(); };
+
+  // The new-game panel.
+  picSetNew = Add<PictureBox>("picSetNew");
+  picSetNew->BackColor = kNavy;
+  picSetNew->Move(1613, 2280, 6375, 2775);
+  picSetNew->SetVisible(false);
+  Label1 = Add<Label>("Label1", picSetNew);
+  Label1->Font = {"Arial", 14.25, false};
+  Label1->ForeColor = QColor(255, 255, 255);
+  Label1->Alignment = TextAlign::Center;
+  Label1->Move(105, 180, 6115, 330);
+  Label1->SetCaption(QStringLiteral("Zadejte jméno, vyberte mód a stiskněte Enter."));
+  txtJmeno = Add<TextBox>("txtJmeno", picSetNew);
+  txtJmeno->BackColor = kNavy;
+  txtJmeno->ForeColor = kLightBlue;
+  txtJmeno->Font = {"MS Sans Serif", 13.5, false};
+  txtJmeno->Move(960, 720, 4215, 375);
+  txtJmeno->OnChange = [this] { NameChanged(); };
+  lblNameCheck = Add<Label>("lblNameCheck", picSetNew);
+  lblNameCheck->Font = {"MS Sans Serif", 12, false};
+  lblNameCheck->Move(120, 1080, 0, 0);
+  lblNameCheck->SetAutoSize(true);
+  lblNameCheck->SetVisible(false);
+  for (int i = 0; i < 2; ++i) {
+    const double top = i == 0 ? 1560 : 2160;
+    Shape* box = Add<Shape>("ImageLine", i, picSetNew);
+    box->Filled = false;
+    box->HasBorder = true;
+    box->BorderColor = kLightBlue;
+    box->Move(960, top, 375, 375);
+    box->OnClick = [this, i] { ChooseMode(i); };
+    ImageLine[i] = box;
+  }
+  const double cross[2][4] = {{960, 0, 1320, 360}, {960, 360, 1320, 0}};
+  for (int i = 0; i < 2; ++i) {
+    Line1[i] = Add<LineCtl>("Line1", i, picSetNew, cross[i][0], 1560 + cross[i][1], cross[i][2], 1560 + cross[i][3]);
+    Line2[i] = Add<LineCtl>("Line2", i, picSetNew, cross[i][0], 2160 + cross[i][1], cross[i][2], 2160 + cross[i][3]);
+    for (LineCtl* l : {Line1[i], Line2[i]}) {
+      l->BorderWidth = 3;
+      l->Color = kLightBlue;
+    }
+  }
+  const QString modes[2] = {QStringLiteral("zúčastnit se rozstřelu"), QStringLiteral("přejít rovnou do hlavní hry")};
+  for (int i = 0; i < 2; ++i) {
+    lblSet[i] = Add<Label>("lblSet", i, picSetNew);
+    lblSet[i]->Font = {"MS Sans Serif", 13.5, false};
+    lblSet[i]->ForeColor = kLightBlue;
+    lblSet[i]->Move(1680, i == 0 ? 1560 : 2160, i == 0 ? 3375 : 3495, 375);
+    lblSet[i]->SetCaption(modes[i]);
+    lblSet[i]->OnClick = [this, i] { ChooseMode(i); };
+  }
+
+  // The notice that there is nothing to continue.
+  picNoSaved = Add<PictureBox>("picNoSaved");
+  picNoSaved->BackColor = kBlue;
+  picNoSaved->Move(1500, 2993, 6615, 1215);
+  picNoSaved->SetVisible(false);
+  lblNoSaved = Add<Label>("lblNoSaved", picNoSaved);
+  lblNoSaved->Font = {"Arial", 15.75, true};
+  lblNoSaved->ForeColor = QColor(255, 255, 255);
+  lblNoSaved->Alignment = TextAlign::Center;
+  lblNoSaved->Move(225, 420, 6120, 330);
+  lblNoSaved->SetCaption(QStringLiteral("Nemáte uložené žádné rozehrané hry!"));
+  picNoSaved->OnClick = [this] { NoSavedClick(); };
+  lblNoSaved->OnClick = [this] { NoSavedClick(); };
+  tmrNoSaved = AddTimer("tmrNoSaved", 1000, false);
+  tmrNoSaved->OnTick = [this] { NoSavedTick(); };
+
+  WMPintro = Add<MediaPlayer>("WMPintro", -1, nullptr, false);
+}
+
+void frmMenu::Load() {
+  picSetNew->SetVisible(false);
+  picMenu->SetVisible(true);
+  // A missing menu.wav leaves the menu silent.
+  WMPintro->SetLooping(true);
+  WMPintro->SetFileName(Runtime::Get().ProgramPath("sfx/menu.wav"));
+  WMPintro->Play();
+}
+
+void frmMenu::Activate() {
+  Runtime::Get().DoEvents();
+  if (IsClosed()) return;
+  for (Label* l : {lblNova, lblPrav, lblKonec}) l->SetBold(false);
+}
+
+void frmMenu::Hover(Label* entry) {
+  // Over an entry: that entry turns bold. Over the free area of the panel
+  // (always crossed between two entries): none is bold.
+  if (entry) {
+    if (!entry->Font.bold) entry->SetBold(true);
+    return;
+  }
+  for (Label* l : {lblNova, lblNacist, lblPrav, lblKonec})
+    if (l->Font.bold) l->SetBold(false);
+}
+
+// ---- new game -----------------------------------------------------------------
+void frmMenu::NewGameClick() {
+  picMenu->SetVisible(false);
+  txtJmeno->SetText(Vars().frmMenu.PlayerName.trimmed());
+  txtJmeno->SelStart = static_cast<int>(txtJmeno->Text().size());
+  ShowModeMark();
+  picSetNew->SetVisible(true);
+  Focus = txtJmeno;
+  txtJmeno->Update();
+}
+
+void frmMenu::ChooseMode(int mode) {
+  Vars().frmMenu.skipFF = ToFlag(mode == 1);
+  ShowModeMark();
+  Focus = txtJmeno;
+  txtJmeno->Update();
+}
+
+void frmMenu::ShowModeMark() {
+  const bool skip = Vars().frmMenu.skipFF == kTrue;
+  for (int i = 0; i < 2; ++i) {
+    Line1[i]->SetVisible(!skip);
+    Line2[i]->SetVisible(skip);
+  }
+}
+
+void frmMenu::NameChanged() {
+  // One more character fits while the name, measured in the 12-pt font, is
+  // narrower than the limit; deleting always works.
+  const QString text = txtJmeno->Text();
+  lblNameCheck->SetCaption(text);
+  const int len = static_cast<int>(text.size());
+  txtJmeno->MaxLength = lblNameCheck->Width() < kNameWidthLimit ? len + 1 : len;
+}
+
+void frmMenu::KeyPress(int& ascii) {
+  if (ascii == keys::kEsc) {
+    if (picSetNew->Visible()) {
+      picMenu->SetVisible(true);
+      picSetNew->SetVisible(false);
+      ascii = 0;
+    }
+    return;
+  }
+  if (ascii == keys::kEnter) {
+    ascii = 0;
+    if (picSetNew->Visible() && !txtJmeno->Text().trimmed().isEmpty()) StartGame();
+  }
+}
+
+void frmMenu::StartGame() {
+  const bool skip = Vars().frmMenu.skipFF == kTrue;
+  // The qualifier screens may be missing from this build: then Enter waits.
+  if (!Stage::Get().Knows(skip ? "frmAnim" : "frmFFdraw")) return;
+  WMPintro->Stop();
+  Vars().frmMenu.PlayerName = txtJmeno->Text().trimmed();
+  if (skip) {
+    // The light show first; at its end the animation screen calls OZIVIT.
+    Vars().frmAnim.AKCE = 9;
+    if (Screen* anim = Stage::Get().Load("frmAnim")) {
+      if (GameTimer* t3 = anim->FindTimer("Timer3")) t3->Tag = QStringLiteral("M");
+      Stage::Get().Show("frmAnim");
+    }
+  } else {
+    StartQualifier();
+  }
+}
+
+void frmMenu::StartQualifier() {
+  auto& rt = Runtime::Get();
+  rt.SetAppPointer(AppPointer::Busy);
+  Stage::Get().Show("frmFFdraw");
+  rt.SetAppPointer(AppPointer::Arrow);
+  Close();
+}
+
+void frmMenu::StartMainGame() {
+  auto& rt = Runtime::Get();
+  rt.SetAppPointer(AppPointer::Busy);
+  rt.DoEvents();
+  Stage::Get().Show("frmMain");
+  rt.SetAppPointer(AppPointer::Arrow);
+  Close();
+}
+
+bool frmMenu::Invoke(const QString& procedure) {
+  if (procedure == QLatin1String("OZIVIT")) {
+    StartMainGame();
+    return true;
+  }
+  return false;
+}
+
+// ---- continue -----------------------------------------------------------------
+void frmMenu::ContinueClick() {
+  const QString dir = Runtime::Get().ProgramDir();
+  bool any = false;
+  for (int slot = 1; slot <= saves::kSlotCount; ++slot)
+    if (QFileInfo(saves::SlotPath(dir, slot)).isFile()) any = true;
+  if (any) {
+    if (Stage::Get().Knows("frmLoad")) Stage::Get().Show("frmLoad");
+    return;
+  }
+  picMenu->SetEnabled(false);
+  picNoSaved->SetVisible(true);
+  tmrNoSaved->SetInterval(1000);
+  tmrNoSaved->Start();
+  tmrNoSaved->Tag.clear();
+}
+
+void frmMenu::NoSavedTick() {
+  if (tmrNoSaved->Interval() == 2500) {
+    tmrNoSaved->Stop();
+    NoSavedClick();
+    return;
+  }
+  tmrNoSaved->Tag = QStringLiteral("OK");
+  tmrNoSaved->SetInterval(2500);
+}
+
+void frmMenu::NoSavedClick() {
+  if (tmrNoSaved->Tag != QLatin1String("OK")) return;
+  picMenu->SetEnabled(true);
+  picNoSaved->SetVisible(false);
+  tmrNoSaved->Stop();
+}
+
+// ---- rules and leaving ------------------------------------------------------------
+void frmMenu::RulesClick() {
+  if (Stage::Get().Knows("frmRules")) Stage::Get().Show("frmRules");
+}
+
+void frmMenu::QuitClick() {
+  WMPintro->Stop();
+  Stage::Get().Show("frmCredits");
+  Close();
+}

@@ -1,0 +1,626 @@
+// From program start to the menu and out, played by the headless driver on
+// program folders made here: the display-mode dialog and start.dat, the
+// start-up checks, the notice pages, the menu and the credits.
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "resources/fonts.h"
+
+namespace {
+
+const char* const kClips[] = {"aud",       "ex",        "fade1",     "fade2",   "fade3", "ff-int", "lights-r2",
+                              "lights-r3", "lights-st", "odpocet",   "r1",      "r23",   "r4",     "tel"};
+const char* const kSounds[] = {"50-50",  "aud",    "bgm1",   "bgm2",    "bgm3",   "bgm4",    "ex",
+                               "ff",     "ff-cor", "ff-int", "ff-let",  "ff-r",   "klakson", "lights",
+                               "lights2", "menu",  "r1",     "r2",      "r3",     "r4",      "sel",
+                               "tel",    "tel-end", "w1",    "w23",     "w4",     "zb"};
+
+// From the start-up to the menu: both notice pages left as soon as their prompt shows.
+const QString kToMenu = QStringLiteral(
+    "until activate frmSplash\n"
+    "wait 1600\nkey Space\n"
+    "wait 1600\nkey Space\n"
+    "wait 10\n");
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A complete program folder: the real questions (topped up so that every
+// group has two files), empty stand-ins for every clip and sound, gfx.ini
+// "MPEG" and start.dat saying "a window, do not ask".
+class Folder {
+ public:
+  Folder() {
+    QDir d(dir.path());
+    for (const char* sub : {"qst", "logs", "save", "gfx", "sfx"}) d.mkpath(sub);
+    QDir real(QStringLiteral(PROGRAM_DIR "/qst"));
+    for (const QString& n : real.entryList({"*.qst"}, QDir::Files)) QFile::copy(real.filePath(n), Path("qst/" + n));
+    for (int g = 1; g <= 20; ++g) {
+      const QString prefix = g <= 15 ? QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')) : QStringLiteral("F%1").arg(g - 15);
+      for (int n = 998; QDir(Path("qst")).entryList({prefix + "-*.qst"}, QDir::Files).size() < 2; ++n)
+        WriteFile(Path(QStringLiteral("qst/%1-%2.qst").arg(prefix).arg(n)), QByteArray());
+    }
+    for (const char* c : kClips) {
+      WriteFile(Path(QStringLiteral("gfx/%1.mpg").arg(QLatin1String(c))), QByteArray());
+      WriteFile(Path(QStringLiteral("gfx/%1.avi").arg(QLatin1String(c))), QByteArray());
+    }
+    for (const char* s : kSounds) WriteFile(Path(QStringLiteral("sfx/%1.wav").arg(QLatin1String(s))), QByteArray());
+    WriteFile(Path("gfx.ini"), "MPEG\r\n");
+    WriteFile(Path("start.dat"), "1-1\r\n");
+  }
+  QString Path(const QString& rel) const { return dir.path() + "/" + rel; }
+  void Write(const QString& rel, const QByteArray& bytes) const { QVERIFY(WriteFile(Path(rel), bytes)); }
+  void Remove(const QString& rel) const {
+    QFile::setPermissions(Path(rel), QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(Path(rel));
+  }
+  void RemoveAll(const QString& sub, const QString& pattern) const {
+    QDir d(Path(sub));
+    for (const QString& n : d.entryList({pattern}, QDir::Files)) QFile::remove(d.filePath(n));
+  }
+  QTemporaryDir dir;
+};
+
+// One run of the driver and its journal.
+struct Run {
+  int code = -1;
+  QStringList lines;
+  QString err;
+
+  static qint64 TimeOfLine(const QString& l) { return l.section(' ', 0, 0).toLongLong(); }
+  static QString EventOf(const QString& l) { return l.section(' ', 1); }
+  // Index of the first line from `from` on whose event starts with `prefix`, or -1.
+  int Find(const QString& prefix, int from = 0) const {
+    for (int i = std::max(0, from); i < lines.size(); ++i)
+      if (EventOf(lines[i]).startsWith(prefix)) return i;
+    return -1;
+  }
+  bool Has(const QString& prefix) const { return Find(prefix) >= 0; }
+  qint64 TimeOf(const QString& prefix, int from = 0) const {
+    const int i = Find(prefix, from);
+    return i < 0 ? -1 : TimeOfLine(lines[i]);
+  }
+  int Count(const QString& prefix) const {
+    int n = 0;
+    for (const QString& l : lines) n += EventOf(l).startsWith(prefix) ? 1 : 0;
+    return n;
+  }
+  // The n-th dump of a control ("frmMenu.txtJmeno"), counted from 0.
+  QString Dump(const QString& control, int nth = 0) const {
+    int seen = 0;
+    for (const QString& l : lines)
+      if (EventOf(l).startsWith("dump " + control + " ") && seen++ == nth) return EventOf(l);
+    return {};
+  }
+  QString State(const QString& name) const {
+    for (const QString& l : lines)
+      if (EventOf(l).startsWith("state " + name + "=")) return EventOf(l).mid(7 + name.size());
+    return QStringLiteral("<none>");
+  }
+  QString Journal() const { return lines.join('\n') + "\n" + err; }
+};
+
+// A field of a dump line: text="..." (unescaped) or visible=1.
+QString Field(const QString& dump, const QString& name) {
+  const QRegularExpression text(" " + name + "=\"((?:[^\"\\\\]|\\\\.)*)\"");
+  const auto m = text.match(dump);
+  if (m.hasMatch()) {
+    QString v = m.captured(1);
+    v.replace("\\n", "\n").replace("\\\"", "\"").replace("\\\\", "\\");
+    return v;
+  }
+  const QRegularExpression plain(" " + name + "=(\\S*)");
+  const auto p = plain.match(dump);
+  return p.hasMatch() ? p.captured(1) : QStringLiteral("<none>");
+}
+
+Run Sim(const Folder& f, const QString& script) {
+  QProcess p;
+  p.start(QStringLiteral(SIM_PROGRAM), {"--dir", f.dir.path()});
+  Run r;
+  if (!p.waitForStarted(10000)) return r;
+  p.write(script.toUtf8());
+  p.closeWriteChannel();
+  if (!p.waitForFinished(60000)) {
+    p.kill();
+    p.waitForFinished();
+    return r;
+  }
+  r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+  r.lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+QString Question(const QString& what) {
+  return QStringLiteral("msgbox \"chyba\" \"%1\\nChcete hru přesto spustit?\" YesNo").arg(what);
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { res::LoadBundledFonts(); }
+
+  // ---- the display-mode dialog ------------------------------------------------------
+  void startDatRead_data() {
+    QTest::addColumn<QByteArray>("content");  // null: no file
+    QTest::addColumn<bool>("dialog");
+    QTest::addColumn<QString>("preset");      // option selected: "1", "2" or ""
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("full");        // FULL once the start-up runs
+    QTest::newRow("no file") << QByteArray() << true << "" << false << "0";
+    QTest::newRow("1-1 skips, window") << QByteArray("1-1\r\n") << false << "1" << true << "0";
+    QTest::newRow("2-1 with blanks skips, full") << QByteArray("  2-1 \r\n") << false << "2" << true << "-1";
+    QTest::newRow("2-1 without line break") << QByteArray("2-1") << false << "2" << true << "-1";
+    QTest::newRow("2-0 asks, full preset") << QByteArray("2-0\r\n") << true << "2" << false << "0";
+    QTest::newRow("1-0 asks, window preset") << QByteArray("1-0\r\n") << true << "1" << false << "0";
+    QTest::newRow("3-1 skips into a window") << QByteArray("3-1\r\n") << false << "" << true << "0";
+    QTest::newRow("2-7 asks, box unticked") << QByteArray("2-7\r\n") << true << "2" << false << "0";
+    QTest::newRow("-0 written without option") << QByteArray("-0\r\n") << true << "" << false << "0";
+    QTest::newRow("-1 written without option") << QByteArray("-1\r\n") << true << "" << false << "0";
+    QTest::newRow("only the first line counts") << QByteArray("x\r\n2-1\r\n") << true << "" << false << "0";
+    QTest::newRow("garbage") << QByteArray("full screen please") << true << "" << false << "0";
+    QTest::newRow("binary") << QByteArray("\x00\xff\x02-1\x80", 6) << true << "" << false << "0";
+    QTest::newRow("empty") << QByteArray("") << true << "" << false << "0";
+  }
+  void startDatRead() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, dialog);
+    QFETCH(QString, preset);
+    QFETCH(bool, ticked);
+    QFETCH(QString, full);
+    Folder f;
+    f.Remove("start.dat");
+    if (!content.isNull()) f.Write("start.dat", content);
+    const Run r = Sim(f, "wait 10\ndump\nstate\n");
+    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QCOMPARE(r.Has("activate frmStart2"), dialog);
+    if (dialog) {
+      QCOMPARE(r.TimeOf("show frmStartUp"), -1);
+      QCOMPARE(Field(r.Dump("frmStart2.Option1"), "value"), QString(preset == "1" ? "1" : "0"));
+      QCOMPARE(Field(r.Dump("frmStart2.Option2"), "value"), QString(preset == "2" ? "1" : "0"));
+      QCOMPARE(Field(r.Dump("frmStart2.Check1"), "value"), QString(ticked ? "1" : "0"));
+    } else {
+      QCOMPARE(r.TimeOf("show frmStartUp"), 0);
+      QCOMPARE(r.State("frmSplash.FULL"), full);
+    }
+  }
+
+  void okWritesStartDat_data() {
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("full");
+    QTest::addColumn<bool>("asksNextTime");
+    QTest::addColumn<QString>("presetNextTime");
+    QTest::newRow("window, do not ask") << "click Option1\nclick Check1\nclick Command1\n" << QByteArray("1-1\r\n")
+                                        << "0" << false << "";
+    QTest::newRow("full screen, ask") << "click Option2\nkey Enter\n" << QByteArray("2-0\r\n") << "-1" << true << "2";
+    QTest::newRow("changed mind") << "click Option2\nclick Option1\nclick Check1\nclick Check1\nkey Enter\n"
+                                  << QByteArray("1-0\r\n") << "0" << true << "1";
+    QTest::newRow("no option") << "key Enter\n" << QByteArray("-0\r\n") << "0" << true << "";
+    QTest::newRow("no option, do not ask") << "click Check1\nclick Command1\n" << QByteArray("-1\r\n") << "0" << true
+                                           << "";
+  }
+  void okWritesStartDat() {
+    QFETCH(QString, actions);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, full);
+    QFETCH(bool, asksNextTime);
+    QFETCH(QString, presetNextTime);
+    Folder f;
+    // A read-only file from an earlier run is read and then replaced.
+    f.Write("start.dat", "garbage\r\n");
+    QFile::setPermissions(f.Path("start.dat"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const Run r = Sim(f, "wait 10\n" + actions + "wait 10\nstate\n");
+    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QCOMPARE(ReadFile(f.Path("start.dat")), written);
+    QVERIFY(QFile::permissions(f.Path("start.dat")) & QFile::WriteOwner);
+    QVERIFY(r.Has("close frmStart2"));
+    QVERIFY(r.Has("show frmStartUp"));
+    QCOMPARE(r.State("frmSplash.FULL"), full);
+
+    const Run next = Sim(f, "wait 10\ndump\n");
+    QCOMPARE(next.Has("activate frmStart2"), asksNextTime);
+    if (asksNextTime) {
+      QCOMPARE(Field(next.Dump("frmStart2.Option1"), "value"), QString(presetNextTime == "1" ? "1" : "0"));
+      QCOMPARE(Field(next.Dump("frmStart2.Option2"), "value"), QString(presetNextTime == "2" ? "1" : "0"));
+      QCOMPARE(Field(next.Dump("frmStart2.Check1"), "value"), QStringLiteral("0"));
+    }
+  }
+
+  void escEndsWithoutWriting() {
+    for (const QByteArray& before : {QByteArray(), QByteArray("2-0\r\n")}) {
+      Folder f;
+      f.Remove("start.dat");
+      if (!before.isNull()) f.Write("start.dat", before);
+      const Run r = Sim(f, "wait 10\nclick Option1\nclick Check1\nkey Esc\nwait 1000\n");
+      QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+      QCOMPARE(r.TimeOf("exit"), 10);
+      QVERIFY(!r.Has("show frmStartUp"));
+      QCOMPARE(QFile::exists(f.Path("start.dat")), !before.isNull());
+      if (!before.isNull()) QCOMPARE(ReadFile(f.Path("start.dat")), before);
+    }
+  }
+
+  // ---- the start-up checks ------------------------------------------------------------
+  void gfxIni_data() {
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("onlyMpegClips");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("graphics");
+    QTest::newRow("MPEG") << QByteArray("MPEG\r\n") << false << "mpg" << "MPEG-1" << "OK";
+    QTest::newRow("MPEG with blanks") << QByteArray("  MPEG  \r\n") << false << "mpg" << "MPEG-1" << "OK";
+    QTest::newRow("a word, then MPEG") << QByteArray("word MPEG\r\n") << false << "mpg" << "MPEG-1" << "OK";
+    QTest::newRow("first line only") << QByteArray("MPEG\r\nAVI\r\n") << false << "mpg" << "MPEG-1" << "OK";
+    QTest::newRow("MPEG-1") << QByteArray("MPEG-1\r\n") << false << "avi" << "AVI" << "OK";
+    QTest::newRow("lower case") << QByteArray("mpeg\r\n") << false << "avi" << "AVI" << "OK";
+    QTest::newRow("AVI") << QByteArray("AVI\r\n") << false << "avi" << "AVI" << "OK";
+    QTest::newRow("short line") << QByteArray("MPG\r\n") << false << "avi" << "AVI" << "OK";
+    QTest::newRow("empty file") << QByteArray("") << false << "avi" << "AVI" << "OK";
+    QTest::newRow("binary") << QByteArray("\x00\x01\xfe\xff\x80", 5) << false << "avi" << "AVI" << "OK";
+    QTest::newRow("AVI with MPEG clips only") << QByteArray("AVI\r\n") << true << "avi" << "AVI" << "chyba";
+    QTest::newRow("MPEG with MPEG clips only") << QByteArray("MPEG\r\n") << true << "mpg" << "MPEG-1" << "OK";
+  }
+  void gfxIni() {
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, onlyMpegClips);
+    QFETCH(QString, extension);
+    QFETCH(QString, shown);
+    QFETCH(QString, graphics);
+    Folder f;
+    f.Write("gfx.ini", ini);
+    if (onlyMpegClips) f.RemoveAll("gfx", "*.avi");
+    const Run r = Sim(f, "wait 1350\ndump\nstate\n");
+    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QCOMPARE(Field(r.Dump("frmStartUp.Label2(1)"), "text"), shown);
+    QCOMPARE(r.State("frmStartUp.FormatAnimace"), extension);
+    QCOMPARE(Field(r.Dump("frmStartUp.Label3(1)"), "text"), graphics);
+    QCOMPARE(r.Count("msgbox"), graphics == "OK" ? 0 : 1);
+    if (graphics != "OK") QVERIFY(r.Has(Question("Chybějící soubor(y) grafiky!")));
+  }
+
+  void missingGfxIniEnds() {
+    // No file, or a folder of that name: the message, then the end; nothing on disk changes.
+    for (bool asFolder : {false, true}) {
+      Folder f;
+      f.Remove("gfx.ini");
+      if (asFolder) QDir(f.dir.path()).mkdir("gfx.ini");
+      f.Write("logs/02.log", "7\r\n");
+      QFile::setPermissions(f.Path("logs/02.log"), QFile::ReadOwner);
+      const Run r = Sim(f, "wait 5000\n");
+      QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+      const int box = r.Find("msgbox \"chyba\" \"Nenalezen soubor gfx.ini!\" OK");
+      QVERIFY2(box >= 0, qPrintable(r.Journal()));
+      QCOMPARE(Run::TimeOfLine(r.lines[box]), 300);
+      QCOMPARE(r.Find("exit"), box + 1);
+      QVERIFY(!r.Has("show frmSplash"));
+      QCOMPARE(QFile::permissions(f.Path("logs/02.log")) & QFile::WriteOwner, QFile::Permissions());
+    }
+  }
+
+  void cleanRunTakesItsPauses() {
+    Folder f;
+    f.Write("logs/03.log", "1\r\n");
+    f.Write("logs/F2.log", "1\r\n");
+    QFile::setPermissions(f.Path("logs/03.log"), QFile::ReadOwner | QFile::ReadGroup);
+    QFile::setPermissions(f.Path("logs/F2.log"), QFile::ReadOwner);
+    const Run r = Sim(f, "wait 50\ndump Label1(0)\ndump Label1(1)\nwait 1300\ndump\nwait 100\n");
+    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QCOMPARE(r.Count("msgbox"), 0);
+    QCOMPARE(r.TimeOf("activate frmStartUp"), 0);
+    QCOMPARE(r.TimeOf("close frmStartUp"), 1400);
+    QCOMPARE(r.TimeOf("show frmSplash"), 1400);
+    // Each step's text is painted before its result.
+    QCOMPARE(Field(r.Dump("frmStartUp.Label1(0)"), "text"), QStringLiteral("počítám otázky..."));
+    QCOMPARE(Field(r.Dump("frmStartUp.Label1(1)"), "text"), QString());
+    const QString counted = Field(r.Dump("frmStartUp.Label1(1)", 1), "text");
+    QVERIFY2(QRegularExpression("^\\d+ \\+ \\d+$").match(counted).hasMatch(), qPrintable(counted));
+    for (const char* ok : {"Label3(1)", "Label4(1)", "Label5(1)"})
+      QCOMPARE(Field(r.Dump(QStringLiteral("frmStartUp.") + ok), "text"), QStringLiteral("OK"));
+    QCOMPARE(Field(r.Dump("frmStartUp.Label6"), "text"), QStringLiteral("spouštím hru..."));
+    for (const char* log : {"logs/03.log", "logs/F2.log"})
+      QVERIFY2(QFile::permissions(f.Path(log)) & QFile::WriteOwner, log);
+  }
+
+  void missingFilesAsk_data() {
+    QTest::addColumn<QStringList>("remove");  // "sub/pattern"
+    QTest::addColumn<QStringList>("add");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<bool>("starts");
+    const QString gfx = "Chybějící soubor(y) grafiky!", sfx = "Chybějící soubor(y) zvuků!",
+                  qst = "Chybějící soubory otázek!";
+    QTest::newRow("two sounds: one question") << QStringList{"sfx/bgm2.wav", "sfx/zb.wav"} << QStringList{} << QStringList{"Yes"}
+                                              << QStringList{sfx} << true;
+    QTest::newRow("one clip, No") << QStringList{"gfx/tel.mpg"} << QStringList{} << QStringList{"No"} << QStringList{gfx} << false;
+    QTest::newRow("sounds No before questions") << QStringList{"sfx/*.wav", "qst/*.qst"} << QStringList{} << QStringList{"No"}
+                                                << QStringList{sfx} << false;
+    QTest::newRow("one question file left in a group") << QStringList{"qst/F3-*.qst"} << QStringList{"qst/F3-001.qst"}
+                                                       << QStringList{"Yes"}
+                                                       << QStringList{qst} << true;
+    QTest::newRow("everything missing, Yes to all")
+        << QStringList{"gfx/*", "sfx/*", "qst/*"} << QStringList{} << QStringList{"Yes", "Yes", "Yes"} << QStringList{gfx, sfx, qst}
+        << true;
+    QTest::newRow("no qst folder") << QStringList{"qst"} << QStringList{} << QStringList{"Yes"} << QStringList{qst} << true;
+  }
+  void missingFilesAsk() {
+    QFETCH(QStringList, remove);
+    QFETCH(QStringList, add);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, questions);
+    QFETCH(bool, starts);
+    Folder f;
+    for (const QString& what : remove) {
+      if (what == "qst") {
+        QVERIFY(QDir(f.Path("qst")).removeRecursively());
+      } else {
+        f.RemoveAll(what.section('/', 0, 0), what.section('/', 1));
+      }
+    }
+    for (const QString& file : add) f.Write(file, QByteArray());
+    QString script;
+    for (const QString& a : answers) script += "answer " + a + "\n";
+    script += "wait 1350\ndump\nwait 1000\n";
+    const Run r = Sim(f, script);
+    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QCOMPARE(r.Count("msgbox"), questions.size());
+    int at = 0;
+    for (const QString& q : questions) {
+      at = r.Find(Question(q), at);
+      QVERIFY2(at >= 0, qPrintable(q + "\n" + r.Journal()));
+    }
+    if (!starts) {
+      // No ends the program at once.
+      QCOMPARE(r.Find("exit"), at + 1);
+      QVERIFY(!r.Has("show frmSplash"));
+      return;
+    }
+    QCOMPARE(r.TimeOf("show frmSplash"), 1400);
+    const QString wrong = "chyba";
+    QCOMPARE(Field(r.Dump("frmStartUp.Label3(1)"), "text"), questions.contains(
+        QStringLiteral("Chybějící soubor(y) grafiky!")) ? wrong : QStringLiteral("OK"));
+    QCOMPARE(Field(r.Dump("frmStartUp.Label4(1)"), "text"), questions.contains(
+        QStringLiteral("Chybějící soubor(y) zvuků!")) ? wrong : QStringLiteral("OK"));
+    QCOMPARE(Field(r.Dump("frmStartUp.Label5(1)"), "text"), questions.contains(
+        QStringLiteral("Chybějící soubory otázek!")) ? wrong : QStringLiteral("OK"));
+    QCOMPARE(Field(r.Dump("frmStartUp.Label6"), "text"), QStringLiteral("spouštím hru..."));
+  }
+
+  // ---- the notice pages ----------------------------------------------------------------
+  void noticeKeyTiming() {
+    Folder f;
+    const Run r = Sim(f,
+                      "until activate frmSplash\n"
+                      "key Space\nwait 1000\nkey A\nwait 499\nkey Enter\n"  // 1400, 2400, 2899: too early
+                      "wait 101\nkey Space\n"                                // 3000: page 2
+                      "wait 1000\nkey Space\nwait 499\nkey F\n"              // 4000, 4499: too early
+                      "wait 101\nkey Space\nwait 10\n");                     // 4600: the menu
+    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QCOMPARE(r.TimeOf("activate frmSplash"), 1400);
+    QVERIFY(r.TimeOf("cursor arrow") == 1400);
+    const int active = r.Find("activate frmSplash");
+    QCOMPARE(r.TimeOf("visible frmSplash.Label2 1", active), 2900);
+    QCOMPARE(r.TimeOf("visible frmSplash.Picture2 1", active), 3000);
+    QCOMPARE(r.TimeOf("visible frmSplash.Picture1 0", active), 3000);
+    QCOMPARE(r.TimeOf("visible frmSplash.Label2 0", active), 3000);
+    // The prompt comes back a full 1500 ms after the page change.
+    const int back = r.Find("visible frmSplash.Label2 1", r.Find("visible frmSplash.Label2 0", active));
+    QVERIFY(back > 0);
+    QCOMPARE(Run::TimeOfLine(r.lines[back]), 4500);
+    QCOMPARE(r.TimeOf("show frmMenu"), 4600);
+    QCOMPARE(r.TimeOf("close frmSplash"), 4600);
+    QCOMPARE(r.Count("show frmMenu"), 1);
+  }
+
+  void fullScreenSwitchesAndRestores() {
+    struct Case {
+      QByteArray startDat;
+      bool full;
+    };
+    for (const Case& c : {Case{"2-1\r\n", true}, Case{"1-1\r\n", false}}) {
+      Folder f;
+      f.Write("start.dat", c.startDat);
+      const Run r = Sim(f, kToMenu + "state\nclick lblKonec\nwait 10000\n");
+      QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+      if (!c.full) {
+        // A window never touches the display.
+        QCOMPARE(r.Count("display"), 0);
+        QCOMPARE(r.State("frmSplash.sirka"), QStringLiteral("0"));
+        QCOMPARE(r.State("frmSplash.vyska"), QStringLiteral("0"));
+        QVERIFY(r.Has("exit"));
+        continue;
+      }
+      QCOMPARE(r.Count("display"), 2);
+      QCOMPARE(r.TimeOf("display 640 480"), r.TimeOf("show frmSplash"));
+      QCOMPARE(r.State("frmSplash.sirka"), QStringLiteral("1024"));
+      QCOMPARE(r.State("frmSplash.vyska"), QStringLiteral("768"));
+      QCOMPARE(r.State("frmSplash.spusteno"), QStringLiteral("-1"));
+      const int restore = r.Find("display 1024 768");
+      QVERIFY(restore > r.Find("show frmCredits"));
+      QVERIFY(restore < r.Find("cursor show", r.Find("show frmCredits")));
+      QVERIFY(restore < r.Find("exit"));
+    }
+  }
+
+  // ---- the menu ----------------------------------------------------------------------
+  void firstNewGame() {
+    Folder f;
+    const Run r = Sim(f, kToMenu +
+                             "click lblNova\nwait 10\ndump\n"
+                             "type    \nkey Enter\nwait 10\ndump picSetNew\n"  // blanks only: nothing
+                             "key Esc\nwait 10\ndump picMenu\ndump picSetNew\n"
+                             "key Esc\nwait 10\ndump picMenu\nstate\n");
+    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QVERIFY(r.Has("file frmMenu.WMPintro sfx/menu.wav"));
+    QVERIFY(r.Has("play frmMenu.WMPintro"));
+    QCOMPARE(Field(r.Dump("frmMenu.picMenu"), "visible"), QStringLiteral("0"));
+    QCOMPARE(Field(r.Dump("frmMenu.picSetNew"), "visible"), QStringLiteral("1"));
+    QCOMPARE(Field(r.Dump("frmMenu.txtJmeno"), "text"), QString());
+    for (const char* on : {"Line1(0)", "Line1(1)"})
+      QCOMPARE(Field(r.Dump(QStringLiteral("frmMenu.") + on), "visible"), QStringLiteral("1"));
+    for (const char* off : {"Line2(0)", "Line2(1)"})
+      QCOMPARE(Field(r.Dump(QStringLiteral("frmMenu.") + off), "visible"), QStringLiteral("0"));
+    // Enter with blanks keeps the panel and the music.
+    QCOMPARE(Field(r.Dump("frmMenu.picSetNew", 1), "visible"), QStringLiteral("1"));
+    QVERIFY(!r.Has("stop frmMenu.WMPintro"));
+    QCOMPARE(r.State("frmMenu.PlayerName"), QString());
+    // Esc goes back to the entries; on the plain menu it does nothing.
+    QCOMPARE(Field(r.Dump("frmMenu.picMenu", 1), "visible"), QStringLiteral("1"));
+    QCOMPARE(Field(r.Dump("frmMenu.picSetNew", 2), "visible"), QStringLiteral("0"));
+    QCOMPARE(Field(r.Dump("frmMenu.picMenu", 2), "visible"), QStringLiteral("1"));
+    QVERIFY(!r.Has("close frmMenu"));
+  }
+
+  void secondNewGameShowsLastChoice() {
+    Folder f;
+    const Run r = Sim(f, kToMenu +
+                             "set frmMenu.PlayerName   Petra Malá  \nset frmMenu.skipFF -1\n"
+                             "click lblNova\nwait 10\ndump\n"
+                             "click lblSet(0)\nwait 10\ndump Line1(0)\ndump Line2(0)\nstate\n"
+                             "click ImageLine(1)\nwait 10\ndump Line1(1)\ndump Line2(1)\nstate\n");
+    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QCOMPARE(Field(r.Dump("frmMenu.txtJmeno"), "text"), QStringLiteral("Petra Malá"));
+    QCOMPARE(Field(r.Dump("frmMenu.Line2(0)"), "visible"), QStringLiteral("1"));
+    QCOMPARE(Field(r.Dump("frmMenu.Line1(0)"), "visible"), QStringLiteral("0"));
+    QCOMPARE(Field(r.Dump("frmMenu.Line1(0)", 1), "visible"), QStringLiteral("1"));
+    QCOMPARE(Field(r.Dump("frmMenu.Line2(0)", 1), "visible"), QStringLiteral("0"));
+    QCOMPARE(Field(r.Dump("frmMenu.Line1(1)", 1), "visible"), QStringLiteral("0"));
+    QCOMPARE(Field(r.Dump("frmMenu.Line2(1)", 1), "visible"), QStringLiteral("1"));
+    const int first = r.Find("state frmMenu.skipFF=");
+    QCOMPARE(Run::EventOf(r.lines[first]), QStringLiteral("state frmMenu.skipFF=0"));
+    QCOMPARE(Run::EventOf(r.lines[r.Find("state frmMenu.skipFF=", first + 1)]), QStringLiteral("state frmMenu.skipFF=-1"));
+  }
+
+  void nameLengthIsMeasured() {
+    Folder f;
+    const Run r = Sim(f, kToMenu + "click lblNova\ntype " + QString(40, 'W') +
+                             "\nwait 10\ndump txtJmeno\nkey Backspace\ntype i\nwait 10\ndump txtJmeno\n"
+                             "type i\nwait 10\ndump txtJmeno\n");
+    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    const QString full = Field(r.Dump("frmMenu.txtJmeno"), "text");
+    const QFontMetricsF fm(res::TwipFont("MS Sans Serif", 12));
+    // The character that reaches the limit is still taken; none after it.
+    QVERIFY2(full.size() > 1 && full.size() < 40, qPrintable(full));
+    QVERIFY(fm.horizontalAdvance(full.chopped(1)) < 2760);
+    QVERIFY(fm.horizontalAdvance(full) >= 2760);
+    // Deleting makes room again; a narrow letter then fits and one more after it.
+    const QString again = Field(r.Dump("frmMenu.txtJmeno", 1), "text");
+    QCOMPARE(again, full.chopped(1) + "i");
+    const QString more = Field(r.Dump("frmMenu.txtJmeno", 2), "text");
+    QCOMPARE(more, fm.horizontalAdvance(again) < 2760 ? again + "i" : again);
+  }
+
+  void hoverMakesEntriesBold() {
+    Folder f;
+    const Run r = Sim(f, kToMenu + "move lblPrav\nwait 10\ndump lblPrav\ndump lblNova\n"
+                                   "move picMenu\nwait 10\ndump lblPrav\n"
+                                   "move lblKonec\nwait 10\ndump lblKonec\ndump lblPrav\n"
+                                   "move picMenu\nwait 10\ndump lblKonec\n");
+    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QCOMPARE(Field(r.Dump("frmMenu.lblPrav", 0), "bold"), QStringLiteral("1"));
+    QCOMPARE(Field(r.Dump("frmMenu.lblNova", 0), "bold"), QStringLiteral("0"));
+    QCOMPARE(Field(r.Dump("frmMenu.lblPrav", 1), "bold"), QStringLiteral("0"));
+    QCOMPARE(Field(r.Dump("frmMenu.lblKonec", 0), "bold"), QStringLiteral("1"));
+    QCOMPARE(Field(r.Dump("frmMenu.lblPrav", 2), "bold"), QStringLiteral("0"));
+    QCOMPARE(Field(r.Dump("frmMenu.lblKonec", 1), "bold"), QStringLiteral("0"));
+  }
+
+  void straightToTheMainGame() {
+    Folder f;
+    const Run r = Sim(f, kToMenu + "click lblNova\nclick lblSet(1)\ntype   Jana Nová\nwait 100\nkey Enter\n"
+                                   "wait 4400\nstate\nwait 200\n");
+    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    const qint64 enter = r.TimeOf("key Enter");
+    QVERIFY(enter > 0);
+    QVERIFY(r.TimeOf("stop frmMenu.WMPintro") == enter);
+    QCOMPARE(r.TimeOf("show frmAnim"), enter);
+    QCOMPARE(r.State("frmAnim.AKCE"), QStringLiteral("9"));
+    QCOMPARE(r.State("frmMenu.PlayerName"), QStringLiteral("Jana Nová"));
+    QCOMPARE(r.State("frmMenu.skipFF"), QStringLiteral("-1"));
+    // The main game opens when the transition ends, and the menu closes then.
+    QCOMPARE(r.TimeOf("call frmMenu.OZIVIT"), enter + 4500);
+    QCOMPARE(r.TimeOf("show frmMain"), enter + 4500);
+    QCOMPARE(r.TimeOf("close frmMenu"), enter + 4500);
+  }
+
+  void noSavedGamesNotice_data() {
+    QTest::addColumn<int>("clickAt");  // ms after the notice appeared; -1 none
+    QTest::addColumn<int>("goneAt");
+    QTest::newRow("untouched") << -1 << 3500;
+    QTest::newRow("click too early") << 600 << 3500;
+    QTest::newRow("click after a second") << 1200 << 1200;
+  }
+  void noSavedGamesNotice() {
+    QFETCH(int, clickAt);
+    QFETCH(int, goneAt);
+    Folder f;
+    f.Write("save/readme.txt", "not a slot");
+    QString script = kToMenu + "click lblNacist\nwait 1\nclick lblNova\n";  // the entries are disabled
+    if (clickAt >= 0) script += QStringLiteral("wait %1\nclick picNoSaved\n").arg(clickAt - 1);
+    script += "wait 4000\ndump picMenu\n";
+    const Run r = Sim(f, script);
+    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    const int at = r.Find("visible frmMenu.picNoSaved 1");
+    QVERIFY(at > 0);
+    const qint64 shown = Run::TimeOfLine(r.lines[at]);
+    QVERIFY(r.Has("click frmMenu.lblNova ignored"));
+    QCOMPARE(r.TimeOf("visible frmMenu.picNoSaved 0", at), shown + goneAt);
+    QCOMPARE(Field(r.Dump("frmMenu.picMenu"), "enabled"), QStringLiteral("1"));
+    QVERIFY(!r.Has("visible frmMenu.picSetNew 1"));
+  }
+
+  void aSlotFileMeansNoNotice() {
+    Folder f;
+    f.Write("save/05.sav", QByteArray());
+    const Run r = Sim(f, kToMenu + "click lblNacist\nwait 4000\ndump picMenu\n");
+    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QVERIFY(!r.Has("visible frmMenu.picNoSaved 1"));
+    QCOMPARE(Field(r.Dump("frmMenu.picMenu"), "enabled"), QStringLiteral("1"));
+  }
+
+  // ---- the credits ---------------------------------------------------------------------
+  void creditsEndTheProgram() {
+    Folder f;
+    const Run r = Sim(f, kToMenu + "click lblKonec\nwait 2000\nkey Esc\nclick tit2\nwait 5000\n");
+    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    const qint64 t = r.TimeOf("click frmMenu.lblKonec");
+    QVERIFY(t > 0);
+    QCOMPARE(r.TimeOf("stop frmMenu.WMPintro"), t);
+    QCOMPARE(r.TimeOf("close frmMenu"), t);
+    QCOMPARE(r.TimeOf("activate frmCredits"), t);
+    const int start = r.Find("activate frmCredits");
+    QCOMPARE(r.TimeOf("cursor hide", start), t);
+    const struct {
+      const char* event;
+      qint64 at;
+    } steps[] = {{"visible frmCredits.tit1 1", 200},  {"visible frmCredits.tit1 0", 1200},
+                 {"visible frmCredits.tit2 1", 1300}, {"visible frmCredits.tit2 0", 2300},
+                 {"visible frmCredits.tit3 1", 2400}, {"visible frmCredits.tit3 0", 3400},
+                 {"visible frmCredits.Label1 1", 3500}, {"visible frmCredits.Image1 1", 3500},
+                 {"visible frmCredits.Picture1 1", 3500}, {"visible frmCredits.Label1 0", 5300},
+                 {"cursor show", 5600},                 {"exit", 5600}};
+    for (const auto& s : steps) QCOMPARE(r.TimeOf(s.event, start) - t, s.at);
+    // The pointer is back before the end, and input during the credits changes nothing.
+    QVERIFY(r.Find("cursor show", start) < r.Find("exit"));
+    QCOMPARE(r.Count("cursor hide"), r.Count("cursor show"));
+  }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
