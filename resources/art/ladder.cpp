@@ -115,6 +115,18 @@ QImage Banner(int step) {
   QImage img = Canvas(w, kBannerHeight, style::kScreen);
   QPainter p(&img);
   Smooth(p);
+  // The banner stands over the clips: a dark plate with thin gold edges, so its
+  // corners read as part of the design rather than as a black box.
+  QLinearGradient plate(0, 0, 0, kBannerHeight);
+  plate.setColorAt(0.0, QColor(10, 16, 52));
+  plate.setColorAt(0.5, QColor(4, 8, 30));
+  plate.setColorAt(1.0, QColor(10, 16, 52));
+  p.fillRect(QRectF(0, 0, w, kBannerHeight), plate);
+  QColor edge = style::kGold;
+  edge.setAlpha(150);
+  p.setPen(QPen(edge, 1));
+  p.drawLine(QPointF(0, 0.5), QPointF(w, 0.5));
+  p.drawLine(QPointF(0, kBannerHeight - 0.5), QPointF(w, kBannerHeight - 0.5));
   DrawRail(p, kBannerHeight / 2.0, 0, w);
   const QRectF lozenge(7, 2.5, w - 14, kBannerHeight - 5);
   DrawLozenge(p, lozenge, 15, Tone::Normal, style::kGold);
