@@ -18,7 +18,15 @@ constexpr double kTwipsPerPixel = 15.0;
 // ---- item --------------------------------------------------------------------
 QRectF ControlItem::boundingRect() const {
   if (!control_) return {};
-  return QRectF(0, 0, std::max(0.0, control_->Width()), std::max(0.0, control_->Height()));
+  const double m = control_->PaintMargin();
+  return QRectF(-m, -m, std::max(0.0, control_->Width()) + 2 * m, std::max(0.0, control_->Height()) + 2 * m);
+}
+
+QPainterPath ControlItem::shape() const {
+  // Clicks and the clipping of children follow the control's own box.
+  QPainterPath path;
+  if (control_) path.addRect(QRectF(0, 0, std::max(0.0, control_->Width()), std::max(0.0, control_->Height())));
+  return path;
 }
 
 void ControlItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -199,8 +207,11 @@ void Shape::Paint(QPainter* p) {
 LineCtl::LineCtl(Screen* s, QString name, int index, Control* container, double x1, double y1, double x2,
                  double y2)
     : Control(s, std::move(name), index, container), x1_(x1), y1_(y1), x2_(x2), y2_(y2) {
-  const double pad = 60;
-  Move(std::min(x1, x2) - pad, std::min(y1, y2) - pad, std::abs(x2 - x1) + 2 * pad, std::abs(y2 - y1) + 2 * pad);
+  Move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+}
+
+QString LineCtl::DumpExtra() const {
+  return QStringLiteral("x1=%1 y1=%2 x2=%3 y2=%4").arg(x1_).arg(y1_).arg(x2_).arg(y2_);
 }
 
 void LineCtl::Paint(QPainter* p) {

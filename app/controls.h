@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGraphicsItem>
+#include <QPainterPath>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -22,6 +23,7 @@ class ControlItem : public QGraphicsItem {
  public:
   explicit ControlItem(Control* c) : control_(c) {}
   QRectF boundingRect() const override;
+  QPainterPath shape() const override;
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
   Control* control() const { return control_; }
   void Detach() { control_ = nullptr; }
@@ -70,6 +72,8 @@ class Control {
   ControlItem* Item() const { return item_; }
   virtual void Paint(QPainter*) {}
   virtual bool ClipsChildren() const { return false; }
+  // How far the drawing may reach beyond the control's box (a thick line's ends).
+  virtual double PaintMargin() const { return 0; }
   // Extra fields of a journal dump ("text=\"…\" picture=NAME").
   virtual QString DumpExtra() const { return {}; }
   void Update();
@@ -167,6 +171,8 @@ class LineCtl : public Control {
   QColor Color{255, 255, 255};
   int BorderWidth = 1;  // pixels
   void Paint(QPainter* p) override;
+  double PaintMargin() const override { return 60; }
+  QString DumpExtra() const override;
 
  private:
   double x1_, y1_, x2_, y2_;
