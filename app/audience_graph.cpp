@@ -1,7 +1,7 @@
 #include "app/audience_graph.h"
 
-AudienceGraphControls AddAudienceGraph(Screen* screen, PictureBox* panel, double columnCLeft) {
-  AudienceGraphControls g{};
+void AddAudienceGraph(Screen* screen, PictureBox* panel, double columnCLeft, const std::array<Shape**, 4>& columns,
+                      const std::array<Label**, 4>& labels) {
   const char* letters = "ABCD";
   const double columnLeft[4] = {375, 855, columnCLeft, 1815};
   const double labelLeft[4] = {200, 680, 1160, 1640};
@@ -17,8 +17,7 @@ AudienceGraphControls AddAudienceGraph(Screen* screen, PictureBox* panel, double
     l->BackColor = Qt::black;
     l->Move(labelLeft[i], 100, 615, 255);
     l->SetCaption("25%");
-    g.columns[i] = c;
-    g.labels[i] = l;
+    *columns[i] = c;
+    *labels[i] = l;
   }
-  return g;
 }

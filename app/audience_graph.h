@@ -4,13 +4,12 @@
 // carry one, laid out alike.
 #include "app/screen.h"
 
-struct AudienceGraphControls {
-  Shape* columns[4];
-  Label* labels[4];
-};
+#include <array>
 
-// Adds the eight controls inside `panel`; column C stands at `columnCLeft`.
-AudienceGraphControls AddAudienceGraph(Screen* screen, PictureBox* panel, double columnCLeft);
+// Adds the eight controls inside `panel` (column C at `columnCLeft`) and hands
+// them to the screen's members for A ... D.
+void AddAudienceGraph(Screen* screen, PictureBox* panel, double columnCLeft, const std::array<Shape**, 4>& columns,
+                      const std::array<Label**, 4>& labels);
 
 inline constexpr double kGraphBaseLine = 2775;   // twips from the panel's top
 inline constexpr double kGraphTwipsPerPercent = 24;

@@ -63,15 +63,8 @@ frmAnim::frmAnim() : Screen(QStringLiteral("frmAnim")) {
   picNDivGraf->Move(6240, 480, 2400, 3150);
   picNDivGraf->SetPictureImage(res::ScreenPicture("frmAnim.picNDivGraf"), QString());
   // The copy of the main game's graph; its column C stands a little further left.
-  const AudienceGraphControls graph = AddAudienceGraph(this, picNDivGraf, 1320);
-  colNDivA = graph.columns[0];
-  colNDivB = graph.columns[1];
-  colNDivC = graph.columns[2];
-  colNDivD = graph.columns[3];
-  lblNDivA = graph.labels[0];
-  lblNDivB = graph.labels[1];
-  lblNDivC = graph.labels[2];
-  lblNDivD = graph.labels[3];
+  AddAudienceGraph(this, picNDivGraf, 1320, {&colNDivA, &colNDivB, &colNDivC, &colNDivD},
+                   {&lblNDivA, &lblNDivB, &lblNDivC, &lblNDivD});
   Timer1 = AddTimer("Timer1", 0, false);
   Timer2 = AddTimer("Timer2", 0, false);
   Timer3 = AddTimer("Timer3", 0, false);

@@ -18,24 +18,16 @@ const QColor kNoticeBlue(0, 0, 192);
 frmMain::frmMain() : Screen(QStringLiteral("frmMain")) {
   BackColor = Qt::black;
   // Back to front: bars and pictures, then the texts above them.
-  imgZadani = Add<Image>("imgZadani");
-  imgZadani->Move(0, 4440, 9600, 1425);
-  imgStupnice = Add<Image>("imgStupnice");
-  imgStupnice->Move(6840, -20, 2550, 4665);
-  imgN5050 = Add<Image>("imgN5050");
-  imgN5050->Move(1440, 3600, 1080, 705);
-  imgNTel = Add<Image>("imgNTel");
-  imgNTel->Move(2880, 3600, 1080, 705);
-  imgNDiv = Add<Image>("imgNDiv");
-  imgNDiv->Move(4320, 3600, 1080, 705);
-  imgA = Add<Image>("imgA");
-  imgA->Move(0, 5880, 4800, 555);
-  imgB = Add<Image>("imgB");
-  imgB->Move(4800, 5880, 4800, 555);
-  imgC = Add<Image>("imgC");
-  imgC->Move(0, 6600, 4800, 555);
-  imgD = Add<Image>("imgD");
-  imgD->Move(4800, 6600, 4800, 555);
+  const struct { Image** image; const char* name; double left, top, width, height; } images[] = {
+      {&imgZadani, "imgZadani", 0, 4440, 9600, 1425}, {&imgStupnice, "imgStupnice", 6840, -20, 2550, 4665},
+      {&imgN5050, "imgN5050", 1440, 3600, 1080, 705}, {&imgNTel, "imgNTel", 2880, 3600, 1080, 705},
+      {&imgNDiv, "imgNDiv", 4320, 3600, 1080, 705},   {&imgA, "imgA", 0, 5880, 4800, 555},
+      {&imgB, "imgB", 4800, 5880, 4800, 555},         {&imgC, "imgC", 0, 6600, 4800, 555},
+      {&imgD, "imgD", 4800, 6600, 4800, 555}};
+  for (const auto& i : images) {
+    *i.image = Add<Image>(i.name);
+    (*i.image)->Move(i.left, i.top, i.width, i.height);
+  }
 
   lblZadani = Add<Label>("lblZadani");
   lblZadani->Font = {"MS Sans Serif", 13.5, false};
@@ -57,15 +49,8 @@ frmMain::frmMain() : Screen(QStringLiteral("frmMain")) {
   picNDivGraf = Add<PictureBox>("picNDivGraf");
   picNDivGraf->Move(2220, 170, 2400, 3150);
   picNDivGraf->SetPictureImage(res::ScreenPicture("frmMain.picNDivGraf"), QString());
-  const AudienceGraphControls graph = AddAudienceGraph(this, picNDivGraf, 1335);
-  colNDivA = graph.columns[0];
-  colNDivB = graph.columns[1];
-  colNDivC = graph.columns[2];
-  colNDivD = graph.columns[3];
-  lblNDivA = graph.labels[0];
-  lblNDivB = graph.labels[1];
-  lblNDivC = graph.labels[2];
-  lblNDivD = graph.labels[3];
+  AddAudienceGraph(this, picNDivGraf, 1335, {&colNDivA, &colNDivB, &colNDivC, &colNDivD},
+                   {&lblNDivA, &lblNDivB, &lblNDivC, &lblNDivD});
 
   Shape1 = Add<Shape>("Shape1");
   Shape1->FillColor = Qt::black;
