@@ -69,30 +69,24 @@ int RunExport(const QString& qstDir) {
     row.slot = e.slot;
     QString answers[4], question, right, author;
     int16_t corrected = 0;
+    // Both record kinds carry the same texts; only the right-answer field differs.
+    const auto take = [&](const auto& r, const QString& rightField) {
+      question = r.QuestionText;
+      answers[0] = r.AnswerA, answers[1] = r.AnswerB, answers[2] = r.AnswerC, answers[3] = r.AnswerD;
+      right = rightField;
+      author = r.Author;
+      corrected = r.Corrected;
+    };
+    bool read = false;
     if (e.slot.qualifier) {
-      const auto r = qbank::ReadQualifierFile(path);
-      if (!r) {
-        Complain(QStringLiteral("%1: cannot read, skipped").arg(e.name));
-        status = kIo;
-        continue;
-      }
-      question = r->QuestionText;
-      answers[0] = r->AnswerA, answers[1] = r->AnswerB, answers[2] = r->AnswerC, answers[3] = r->AnswerD;
-      right = r->CorrectOrder;
-      author = r->Author;
-      corrected = r->Corrected;
+      if (const auto r = qbank::ReadQualifierFile(path)) take(*r, r->CorrectOrder), read = true;
     } else {
-      const auto r = qbank::ReadQuestionFile(path);
-      if (!r) {
-        Complain(QStringLiteral("%1: cannot read, skipped").arg(e.name));
-        status = kIo;
-        continue;
-      }
-      question = r->QuestionText;
-      answers[0] = r->AnswerA, answers[1] = r->AnswerB, answers[2] = r->AnswerC, answers[3] = r->AnswerD;
-      right = r->CorrectLetter;
-      author = r->Author;
-      corrected = r->Corrected;
+      if (const auto r = qbank::ReadQuestionFile(path)) take(*r, r->CorrectLetter), read = true;
+    }
+    if (!read) {
+      Complain(QStringLiteral("%1: cannot read, skipped").arg(e.name));
+      status = kIo;
+      continue;
     }
     if (QFileInfo(path).size() < size)
       Complain(QStringLiteral("%1: shorter than the %2-byte record, the missing part reads as blank")
