@@ -12,33 +12,29 @@ namespace qst {
 
 namespace {
 
-QString Key(Slot s, int number) { return FileName(s, number); }
-
 QByteArray RecordBytes(const SourceRow& row) {
-  if (row.slot.qualifier) {
-    qbank::QualifierQuestionRecord r;
+  // Both record kinds take the same texts; only the right-answer field differs.
+  const auto fill = [&row](auto& r) {
     r.QuestionText = row.question;
     r.AnswerA = row.answers[0];
     r.AnswerB = row.answers[1];
     r.AnswerC = row.answers[2];
     r.AnswerD = row.answers[3];
-    r.CorrectOrder = row.right;
     r.Author = row.author;
     r.Corrected = row.corrected;
+  };
+  if (row.slot.qualifier) {
+    qbank::QualifierQuestionRecord r;
+    fill(r);
+    r.CorrectOrder = row.right;
     return qbank::Serialize(r);
   }
   qbank::QuestionRecord r;
-  r.QuestionText = row.question;
-  r.AnswerA = row.answers[0];
-  r.AnswerB = row.answers[1];
-  r.AnswerC = row.answers[2];
-  r.AnswerD = row.answers[3];
+  fill(r);
   r.CorrectLetter = row.right;
   // Every load replaces the shares with a fresh audience vote; the stored
   // values only matter for a record without a valid letter.
   r.PercentA = r.PercentB = r.PercentC = r.PercentD = 25;
-  r.Author = row.author;
-  r.Corrected = row.corrected;
   return qbank::Serialize(r);
 }
 
@@ -91,14 +87,14 @@ int RunImport(const QStringList& sources, const QString& qstDir) {
     for (const QString& n : names) {
       Slot s;
       int number = 0;
-      if (MatchAnyCase(n, &s, &number)) taken.insert(Key(s, number));
+      if (MatchAnyCase(n, &s, &number)) taken.insert(FileName(s, number));
     }
   }
   QHash<int, int> nextTry;  // count index -> first number worth trying
   QList<QString> targetNames;
   for (const SourceRow& row : rows) {
     int n = nextTry.value(row.slot.CountIndex(), 1);
-    while (n <= kMaxNumber && taken.contains(Key(row.slot, n))) ++n;
+    while (n <= kMaxNumber && taken.contains(FileName(row.slot, n))) ++n;
     if (n > kMaxNumber) {
       errors.append({row.file, row.line,
                      QStringLiteral("level %1 is full: every number 001-999 is taken in %2")
@@ -107,9 +103,9 @@ int RunImport(const QStringList& sources, const QString& qstDir) {
       targetNames.append(QString());
       continue;
     }
-    taken.insert(Key(row.slot, n));
+    taken.insert(FileName(row.slot, n));
     nextTry[row.slot.CountIndex()] = n + 1;
-    targetNames.append(Key(row.slot, n));
+    targetNames.append(FileName(row.slot, n));
   }
 
   if (!errors.isEmpty()) {
