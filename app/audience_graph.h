@@ -11,5 +11,5 @@
 void AddAudienceGraph(Screen* screen, PictureBox* panel, double columnCLeft, const std::array<Shape**, 4>& columns,
                       const std::array<Label**, 4>& labels);
 
-inline constexpr double kGraphBaseLine = 2775;   // twips from the panel's top
+inline constexpr double kGraphBaseLine = 2775;  // twips from the panel's top
 inline constexpr double kGraphTwipsPerPercent = 24;

@@ -87,10 +87,16 @@ bool Control::EffectivelyEnabled() const {
   return true;
 }
 
-void Control::SetZ(double z) { item_->setZValue(z); }
-void Control::Update() { item_->update(); }
+void Control::SetZ(double z) {
+  item_->setZValue(z);
+}
+void Control::Update() {
+  item_->update();
+}
 
-QFont FontSpec::ToFont() const { return res::TwipFont(face, points, bold); }
+QFont FontSpec::ToFont() const {
+  return res::TwipFont(face, points, bold);
+}
 
 QString EscapeText(const QString& s) {
   QString out = s;
@@ -142,14 +148,16 @@ void Label::Paint(QPainter* p) {
   p->setFont(Font.ToFont());
   p->setPen(ForeColor);
   int flags = Qt::AlignTop;
-  flags |= Alignment == TextAlign::Center ? Qt::AlignHCenter
+  flags |= Alignment == TextAlign::Center  ? Qt::AlignHCenter
            : Alignment == TextAlign::Right ? Qt::AlignRight
                                            : Qt::AlignLeft;
   if (WordWrap) flags |= Qt::TextWordWrap;
   p->drawText(QRectF(0, 0, width_, height_), flags, caption_);
 }
 
-QString Label::DumpExtra() const { return QStringLiteral("text=\"%1\"").arg(EscapeText(caption_)); }
+QString Label::DumpExtra() const {
+  return QStringLiteral("text=\"%1\"").arg(EscapeText(caption_));
+}
 
 // ---- image -------------------------------------------------------------------
 void Image::SetPicture(const QString& bitmapName) {
@@ -204,8 +212,7 @@ void Shape::Paint(QPainter* p) {
   }
 }
 
-LineCtl::LineCtl(Screen* s, QString name, int index, Control* container, double x1, double y1, double x2,
-                 double y2)
+LineCtl::LineCtl(Screen* s, QString name, int index, Control* container, double x1, double y1, double x2, double y2)
     : Control(s, std::move(name), index, container), x1_(x1), y1_(y1), x2_(x2), y2_(y2) {
   Move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
 }
@@ -261,7 +268,9 @@ void TextBox::Paint(QPainter* p) {
   }
 }
 
-QString TextBox::DumpExtra() const { return QStringLiteral("text=\"%1\"").arg(EscapeText(text_)); }
+QString TextBox::DumpExtra() const {
+  return QStringLiteral("text=\"%1\"").arg(EscapeText(text_));
+}
 
 // ---- media player ------------------------------------------------------------
 MediaPlayer::MediaPlayer(Screen* s, QString name, int index, Control* container, bool showsClip)
@@ -307,13 +316,16 @@ void MediaPlayer::SetRate(double r) {
   backend_->SetRate(r);
 }
 
-void MediaPlayer::SetLooping(bool loop) { backend_->SetLooping(loop); }
+void MediaPlayer::SetLooping(bool loop) {
+  backend_->SetLooping(loop);
+}
 
 void MediaPlayer::Move(double left, double top, double width, double height) {
   const bool moved = left != left_ || top != top_;
   Control::Move(left, top, width, height);
   if (backend_) {
-    if (moved) Runtime::Get().Log(QStringLiteral("place %1.%2 %3 %4").arg(screen_->Name(), FullName()).arg(left).arg(top));
+    if (moved)
+      Runtime::Get().Log(QStringLiteral("place %1.%2 %3 %4").arg(screen_->Name(), FullName()).arg(left).arg(top));
     backend_->Place(left, top, width, height);
   }
 }

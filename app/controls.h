@@ -5,8 +5,8 @@
 #include <QColor>
 #include <QFont>
 #include <QGraphicsItem>
-#include <QPainterPath>
 #include <QImage>
+#include <QPainterPath>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -128,7 +128,7 @@ class Label : public Control {
 class Image : public Control {
  public:
   using Control::Control;
-  void SetPicture(const QString& bitmapName);   // a named bitmap
+  void SetPicture(const QString& bitmapName);  // a named bitmap
   void SetPictureImage(const QImage& img, const QString& name);
   const QString& PictureName() const { return pictureName_; }
   bool Stretch = false;
@@ -161,7 +161,10 @@ class Shape : public Control {
   bool HasBorder = false;
   QColor BorderColor{0, 0, 0};
   int BorderWidth = 1;  // pixels
-  void SetFillColor(const QColor& c) { FillColor = c; Update(); }
+  void SetFillColor(const QColor& c) {
+    FillColor = c;
+    Update();
+  }
   void Paint(QPainter* p) override;
 };
 
@@ -190,7 +193,7 @@ class TextBox : public Control {
   QColor ForeColor{0, 0, 0};
   int SelStart = 0;
   std::function<void()> OnChange;
-  void TypeChar(QChar c);   // a typed character (Backspace = 8)
+  void TypeChar(QChar c);  // a typed character (Backspace = 8)
   void Paint(QPainter* p) override;
   QString DumpExtra() const override;
 

@@ -10,11 +10,11 @@ namespace {
 // What each action plays and how long it runs.
 struct AnimAction {
   int code;
-  const char* clip;        // first clip, without the extension
-  double rate;             // its playback rate
-  const char* sound;       // the sound player's file ("" none)
-  bool soundAtStart;       // played at activation (else by Timer2)
-  bool prize;              // the amount banner is shown
+  const char* clip;   // first clip, without the extension
+  double rate;        // its playback rate
+  const char* sound;  // the sound player's file ("" none)
+  bool soundAtStart;  // played at activation (else by Timer2)
+  bool prize;         // the amount banner is shown
   int timer1, timer2, timer3;
 };
 
@@ -40,8 +40,13 @@ const AnimAction* Find(int code) {
 }
 
 // Where action 9 hands back, by the caller's mark.
-struct MarkTarget { const char* mark; const char* screen; const char* procedure; };
-constexpr MarkTarget kMarks[] = {{"M", "frmMenu", "OZIVIT"}, {"R", "frmFFresults", "OZIVIT"}, {"L", "frmLoad", "FinishLoad"}};
+struct MarkTarget {
+  const char* mark;
+  const char* screen;
+  const char* procedure;
+};
+constexpr MarkTarget kMarks[] = {
+    {"M", "frmMenu", "OZIVIT"}, {"R", "frmFFresults", "OZIVIT"}, {"L", "frmLoad", "FinishLoad"}};
 
 }  // namespace
 
@@ -178,7 +183,8 @@ void frmAnim::Timer1Tick() {
   const int action = action_;
   if (action == 2 || action == 3) stage.Show("frmMenu");
   if (action == 4) stage.Call("frmMain", "OziveniPoNDiv");
-  if (action == 0 || action == 1 || action == 2 || action == 3 || action == 10) stage.Call("frmMain", "OziveniPoOdpovedi");
+  if (action == 0 || action == 1 || action == 2 || action == 3 || action == 10)
+    stage.Call("frmMain", "OziveniPoOdpovedi");
   if (action == 9) {
     for (const auto& m : kMarks)
       if (Timer3->Tag == QLatin1String(m.mark)) stage.Call(m.screen, m.procedure);

@@ -53,8 +53,8 @@ frmSplash::frmSplash() : Screen(QStringLiteral("frmSplash")) {
     l->WordWrap = true;
     // A notice that wraps to one line more than its box holds grows downwards
     // instead of losing its last line (the page ends below the last one).
-    const QRectF need = QFontMetricsF(l->Font.ToFont())
-                            .boundingRect(QRectF(0, 0, 8655, 1e6), Qt::AlignLeft | Qt::TextWordWrap, n.text);
+    const QRectF need =
+        QFontMetricsF(l->Font.ToFont()).boundingRect(QRectF(0, 0, 8655, 1e6), Qt::AlignLeft | Qt::TextWordWrap, n.text);
     l->Move(240, n.top, 8655, std::max(n.height, std::min(std::ceil(need.height()), 6255 - n.top)));
     l->SetCaption(n.text);
     *n.label = l;
@@ -115,7 +115,9 @@ void frmSplash::Load() {
   Picture2->SetVisible(false);
 }
 
-void frmSplash::Activate() { Timer1->Start(); }
+void frmSplash::Activate() {
+  Timer1->Start();
+}
 
 void frmSplash::Timer1Tick() {
   if (Timer1->Tag.isEmpty()) Timer1->Tag = QStringLiteral("A");

@@ -22,8 +22,8 @@ namespace {
 constexpr double kTw = 15.0;  // twips per pixel
 
 // "Normal" attributes: readable and writable by its owner, readable by others.
-constexpr QFile::Permissions kNormal = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
-                                       QFile::ReadGroup | QFile::ReadOther;
+constexpr QFile::Permissions kNormal =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
 }  // namespace
 
 // ---- start.dat -------------------------------------------------------------------
@@ -53,8 +53,10 @@ StartChoice ReadStartFile(const QString& path) {
 
 QByteArray StartLine(bool window, bool full, bool dontAsk) {
   QByteArray line;
-  if (window) line += '1';
-  else if (full) line += '2';
+  if (window)
+    line += '1';
+  else if (full)
+    line += '2';
   line += '-';
   line += dontAsk ? '1' : '0';
   return line;

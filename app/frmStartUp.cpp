@@ -9,15 +9,15 @@
 #include "app/stage.h"
 #include "questions/bank.h"
 
-const char* const frmStartUp::kClips[14] = {"aud",       "ex",        "fade1",     "fade2",   "fade3",
-                                            "ff-int",    "lights-r2", "lights-r3", "lights-st", "odpocet",
-                                            "r1",        "r23",       "r4",        "tel"};
+const char* const frmStartUp::kClips[14] = {"aud",    "ex",        "fade1",     "fade2",     "fade3",
+                                            "ff-int", "lights-r2", "lights-r3", "lights-st", "odpocet",
+                                            "r1",     "r23",       "r4",        "tel"};
 
 const char* const frmStartUp::kSounds[27] = {
-    "50-50.wav", "aud.wav",     "bgm1.wav",   "bgm2.wav", "bgm3.wav", "bgm4.wav", "ex.wav",
-    "ff.wav",    "ff-cor.wav",  "ff-int.wav", "ff-let.wav", "ff-r.wav", "klakson.wav", "lights.wav",
-    "lights2.wav", "menu.wav",  "r1.wav",     "r2.wav",   "r3.wav",   "r4.wav",   "sel.wav",
-    "tel.wav",   "tel-end.wav", "w1.wav",     "w23.wav",  "w4.wav",   "zb.wav"};
+    "50-50.wav",   "aud.wav",     "bgm1.wav",   "bgm2.wav",   "bgm3.wav", "bgm4.wav",    "ex.wav",
+    "ff.wav",      "ff-cor.wav",  "ff-int.wav", "ff-let.wav", "ff-r.wav", "klakson.wav", "lights.wav",
+    "lights2.wav", "menu.wav",    "r1.wav",     "r2.wav",     "r3.wav",   "r4.wav",      "sel.wav",
+    "tel.wav",     "tel-end.wav", "w1.wav",     "w23.wav",    "w4.wav",   "zb.wav"};
 
 namespace {
 
@@ -48,8 +48,8 @@ class FrameBox : public Control {
 };
 
 // "Normal" attributes: readable and writable by its owner, readable by others.
-constexpr QFile::Permissions kNormal = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
-                                       QFile::ReadGroup | QFile::ReadOther;
+constexpr QFile::Permissions kNormal =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
 
 }  // namespace
 
@@ -115,9 +115,9 @@ void frmStartUp::Activate() {
 }
 
 void frmStartUp::AskToGoOn(const QString& what, Label* result) {
-  const MsgAnswer a = Runtime::Get().MessageBox(
-      QStringLiteral("chyba"), what + QStringLiteral("\r\nChcete hru přesto spustit?"), MsgButtons::YesNo,
-      MsgIcon::Warning);
+  const MsgAnswer a =
+      Runtime::Get().MessageBox(QStringLiteral("chyba"), what + QStringLiteral("\r\nChcete hru přesto spustit?"),
+                                MsgButtons::YesNo, MsgIcon::Warning);
   if (a == MsgAnswer::No) Runtime::Get().End(0);
   result->SetCaption(QStringLiteral("chyba"));
 }
@@ -162,8 +162,10 @@ void frmStartUp::RunChecks() {
   for (const char* clip : kClips)
     if (!QFileInfo(rt.ProgramPath(QStringLiteral("gfx/%1.%2").arg(QLatin1String(clip), vars.FormatAnimace))).isFile())
       graphicsOk_ = false;
-  if (graphicsOk_) Label3[1]->SetCaption(QStringLiteral("OK"));
-  else AskToGoOn(QStringLiteral("Chybějící soubor(y) grafiky!"), Label3[1]);
+  if (graphicsOk_)
+    Label3[1]->SetCaption(QStringLiteral("OK"));
+  else
+    AskToGoOn(QStringLiteral("Chybějící soubor(y) grafiky!"), Label3[1]);
   rt.Pause(100);
 
   // Sounds.
@@ -171,8 +173,10 @@ void frmStartUp::RunChecks() {
   rt.Pause(100);
   for (const char* sound : kSounds)
     if (!QFileInfo(rt.ProgramPath(QStringLiteral("sfx/") + QLatin1String(sound))).isFile()) soundsOk_ = false;
-  if (soundsOk_) Label4[1]->SetCaption(QStringLiteral("OK"));
-  else AskToGoOn(QStringLiteral("Chybějící soubor(y) zvuků!"), Label4[1]);
+  if (soundsOk_)
+    Label4[1]->SetCaption(QStringLiteral("OK"));
+  else
+    AskToGoOn(QStringLiteral("Chybějící soubor(y) zvuků!"), Label4[1]);
   rt.Pause(100);
 
   // Question groups: each needs at least two files.
@@ -180,8 +184,10 @@ void frmStartUp::RunChecks() {
   rt.Pause(100);
   for (int i = 1; i <= 20; ++i)
     if (vars.PocetOtazek[i] < 2) questionsOk_ = false;
-  if (questionsOk_) Label5[1]->SetCaption(QStringLiteral("OK"));
-  else AskToGoOn(QStringLiteral("Chybějící soubory otázek!"), Label5[1]);
+  if (questionsOk_)
+    Label5[1]->SetCaption(QStringLiteral("OK"));
+  else
+    AskToGoOn(QStringLiteral("Chybějící soubory otázek!"), Label5[1]);
   rt.Pause(100);
 
   Label6->SetCaption(QStringLiteral("připravuji hru ke spuštění..."));

@@ -20,7 +20,7 @@ class frmStartUp : public Screen {
   void Activate() override;
 
   // What the checks look for, relative to the program folder.
-  static const char* const kClips[14];   // without the extension
+  static const char* const kClips[14];  // without the extension
   static const char* const kSounds[27];
 
  private:

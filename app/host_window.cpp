@@ -19,20 +19,34 @@ int VbKeyCode(const QKeyEvent* e) {
   if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return keys::kF1 + (k - Qt::Key_F1);
   switch (k) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return keys::kEnter;
-    case Qt::Key_Escape: return keys::kEsc;
-    case Qt::Key_Space: return keys::kSpace;
-    case Qt::Key_Delete: return keys::kDelete;
-    case Qt::Key_Backspace: return keys::kBack;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    default: return 0;
+    case Qt::Key_Enter:
+      return keys::kEnter;
+    case Qt::Key_Escape:
+      return keys::kEsc;
+    case Qt::Key_Space:
+      return keys::kSpace;
+    case Qt::Key_Delete:
+      return keys::kDelete;
+    case Qt::Key_Backspace:
+      return keys::kBack;
+    case Qt::Key_Tab:
+      return 9;
+    case Qt::Key_Shift:
+      return 16;
+    case Qt::Key_Control:
+      return 17;
+    case Qt::Key_Alt:
+      return 18;
+    case Qt::Key_Left:
+      return 37;
+    case Qt::Key_Up:
+      return 38;
+    case Qt::Key_Right:
+      return 39;
+    case Qt::Key_Down:
+      return 40;
+    default:
+      return 0;
   }
 }
 

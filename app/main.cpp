@@ -1,10 +1,10 @@
 // otazovna: the game in its window.
-#include <QApplication>
-#include <QTimer>
-#include <QSocketNotifier>
-#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <csignal>
 
 #include "app/frmStart2.h"
 #include "app/host_window.h"

@@ -28,6 +28,8 @@ AnimationFormat FormatFromFirstLine(const QString& firstLine) {
   return {"avi", "AVI"};
 }
 
-void Start() { Stage::Get().Show("frmStart2"); }
+void Start() {
+  Stage::Get().Show("frmStart2");
+}
 
 }  // namespace program

@@ -39,7 +39,9 @@ GameTimer* Screen::FindTimer(const QString& name) const {
   return nullptr;
 }
 
-void Screen::Close() { Stage::Get().Close(this); }
+void Screen::Close() {
+  Stage::Get().Close(this);
+}
 
 void Screen::MarkClosed() {
   closed_ = true;

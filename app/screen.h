@@ -48,12 +48,21 @@ class Screen : public QObject {
   virtual void Activate() {}
   virtual void Unload() {}
   // The screen sees keys before its controls; set the code to 0 to swallow it.
-  virtual void KeyDown(int& keyCode, int shift) { (void)keyCode; (void)shift; }
+  virtual void KeyDown(int& keyCode, int shift) {
+    (void)keyCode;
+    (void)shift;
+  }
   virtual void KeyPress(int& ascii) { (void)ascii; }
-  virtual void KeyUp(int& keyCode, int shift) { (void)keyCode; (void)shift; }
+  virtual void KeyUp(int& keyCode, int shift) {
+    (void)keyCode;
+    (void)shift;
+  }
   TextBox* Focus = nullptr;
   // Public procedures other screens call by name ("OziveniPoOdpovedi").
-  virtual bool Invoke(const QString& procedure) { (void)procedure; return false; }
+  virtual bool Invoke(const QString& procedure) {
+    (void)procedure;
+    return false;
+  }
 
   // Unload: the stage removes the screen, stops its timers and players.
   void Close();

@@ -19,7 +19,11 @@ VariableEntry Int(const QString& name, T* v) {
 }
 
 VariableEntry Text(const QString& name, QString* v) {
-  return {name, [v] { return *v; }, [v](const QString& s) { *v = s; return true; }};
+  return {name, [v] { return *v; },
+          [v](const QString& s) {
+            *v = s;
+            return true;
+          }};
 }
 
 VariableEntry Single(const QString& name, float* v) {

@@ -13,7 +13,9 @@
 using Flag = int16_t;  // true = -1, false = 0
 inline constexpr Flag kTrue = -1;
 inline constexpr Flag kFalse = 0;
-inline Flag ToFlag(bool b) { return b ? kTrue : kFalse; }
+inline Flag ToFlag(bool b) {
+  return b ? kTrue : kFalse;
+}
 
 struct SharedState {
   struct {

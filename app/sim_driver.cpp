@@ -1,11 +1,11 @@
 #include "app/sim_driver.h"
 
+#include <unistd.h>
 #include <QDateTime>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <cstdio>
-#include <unistd.h>
 
 #include "app/screen.h"
 #include "app/shared_state.h"
@@ -19,8 +19,8 @@ QString Num(double v) {
   return QString::number(v, 'f', 2);
 }
 
-const QStringList kVerbs = {"wait", "until", "key", "keydown", "keyup", "type", "click", "move",
-                            "answer", "rnd", "set", "date", "show", "dump", "state", "shot"};
+const QStringList kVerbs = {"wait",   "until", "key", "keydown", "keyup", "type", "click", "move",
+                            "answer", "rnd",   "set", "date",    "show",  "dump", "state", "shot"};
 
 }  // namespace
 
@@ -76,8 +76,8 @@ bool SimDriver::Parse(const QString& script, QString* error) {
       } else {
         c.target = 600000;
       }
-    } else if (c.verb == "key" || c.verb == "keydown" || c.verb == "keyup" || c.verb == "click" ||
-               c.verb == "move" || c.verb == "show") {
+    } else if (c.verb == "key" || c.verb == "keydown" || c.verb == "keyup" || c.verb == "click" || c.verb == "move" ||
+               c.verb == "show") {
       if (c.args.size() != 1) return bad(c.verb + " needs one argument");
     } else if (c.verb == "answer") {
       if (c.args.size() != 1 || !QStringList{"OK", "Yes", "No"}.contains(c.args[0]))
@@ -177,9 +177,21 @@ bool SimDriver::DeliverKey(const QString& keyName, bool down, bool up, QString* 
   QString name = keyName;
   int shift = 0;
   for (;;) {
-    if (name.startsWith("Shift+")) { shift |= keys::kShift; name = name.mid(6); continue; }
-    if (name.startsWith("Ctrl+")) { shift |= keys::kCtrl; name = name.mid(5); continue; }
-    if (name.startsWith("Alt+")) { shift |= keys::kAlt; name = name.mid(4); continue; }
+    if (name.startsWith("Shift+")) {
+      shift |= keys::kShift;
+      name = name.mid(6);
+      continue;
+    }
+    if (name.startsWith("Ctrl+")) {
+      shift |= keys::kCtrl;
+      name = name.mid(5);
+      continue;
+    }
+    if (name.startsWith("Alt+")) {
+      shift |= keys::kAlt;
+      name = name.mid(4);
+      continue;
+    }
     break;
   }
   int code = 0;
@@ -190,12 +202,21 @@ bool SimDriver::DeliverKey(const QString& keyName, bool down, bool up, QString* 
   } else if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
     code = name[0].unicode();
     ascii = code;
-  } else if (name == "Enter") { code = keys::kEnter; ascii = 13; }
-  else if (name == "Esc") { code = keys::kEsc; ascii = 27; }
-  else if (name == "Space") { code = keys::kSpace; ascii = 32; }
-  else if (name == "Delete") { code = keys::kDelete; }
-  else if (name == "Backspace") { code = keys::kBack; ascii = 8; }
-  else if (name.startsWith('F') && name.mid(1).toInt() >= 1 && name.mid(1).toInt() <= 12) {
+  } else if (name == "Enter") {
+    code = keys::kEnter;
+    ascii = 13;
+  } else if (name == "Esc") {
+    code = keys::kEsc;
+    ascii = 27;
+  } else if (name == "Space") {
+    code = keys::kSpace;
+    ascii = 32;
+  } else if (name == "Delete") {
+    code = keys::kDelete;
+  } else if (name == "Backspace") {
+    code = keys::kBack;
+    ascii = 8;
+  } else if (name.startsWith('F') && name.mid(1).toInt() >= 1 && name.mid(1).toInt() <= 12) {
     code = keys::kF1 + name.mid(1).toInt() - 1;
   } else {
     *error = "unknown key \"" + keyName + "\"";

@@ -10,7 +10,9 @@ Stage& Stage::Get() {
   return s;
 }
 
-void Stage::Register(const QString& name, Factory f) { factories_[name] = std::move(f); }
+void Stage::Register(const QString& name, Factory f) {
+  factories_[name] = std::move(f);
+}
 
 Screen* Stage::Find(const QString& name) const {
   for (const auto& s : owned_)
@@ -31,7 +33,9 @@ bool Stage::Call(const QString& screen, const QString& procedure) {
   return done;
 }
 
-Screen* Stage::Top() const { return stack_.empty() ? nullptr : stack_.back(); }
+Screen* Stage::Top() const {
+  return stack_.empty() ? nullptr : stack_.back();
+}
 
 Screen* Stage::Load(const QString& name) {
   if (Screen* s = Find(name)) return s;
@@ -95,7 +99,9 @@ void Stage::Close(Screen* s) {
   if (Runtime::Get().Depth() == 0) Reap();
 }
 
-void Stage::Reap() { graveyard_.clear(); }
+void Stage::Reap() {
+  graveyard_.clear();
+}
 
 void Stage::CloseAll() {
   while (!stack_.empty()) Close(stack_.back());

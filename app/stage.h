@@ -31,7 +31,9 @@ class Stage {
   void Close(Screen* s);
   Screen* Find(const QString& name) const;
   template <class T>
-  T* FindAs(const QString& name) const { return dynamic_cast<T*>(Find(name)); }
+  T* FindAs(const QString& name) const {
+    return dynamic_cast<T*>(Find(name));
+  }
   Screen* Top() const;
   // Calls a public procedure of an open screen; a screen that is not open is
   // simply not called (the journal says so).
@@ -52,7 +54,7 @@ class Stage {
  private:
   void PostActivate(Screen* s);
   std::map<QString, Factory> factories_;
-  std::vector<Screen*> stack_;        // bottom ... top (shown screens)
+  std::vector<Screen*> stack_;  // bottom ... top (shown screens)
   std::vector<std::unique_ptr<Screen>> owned_;
   std::vector<std::unique_ptr<Screen>> graveyard_;
   StageHost* host_ = nullptr;

@@ -18,12 +18,15 @@ const QColor kNoticeBlue(0, 0, 192);
 frmMain::frmMain() : Screen(QStringLiteral("frmMain")) {
   BackColor = Qt::black;
   // Back to front: bars and pictures, then the texts above them.
-  const struct { Image** image; const char* name; double left, top, width, height; } images[] = {
-      {&imgZadani, "imgZadani", 0, 4440, 9600, 1425}, {&imgStupnice, "imgStupnice", 6840, -20, 2550, 4665},
-      {&imgN5050, "imgN5050", 1440, 3600, 1080, 705}, {&imgNTel, "imgNTel", 2880, 3600, 1080, 705},
-      {&imgNDiv, "imgNDiv", 4320, 3600, 1080, 705},   {&imgA, "imgA", 0, 5880, 4800, 555},
-      {&imgB, "imgB", 4800, 5880, 4800, 555},         {&imgC, "imgC", 0, 6600, 4800, 555},
-      {&imgD, "imgD", 4800, 6600, 4800, 555}};
+  const struct {
+    Image** image;
+    const char* name;
+    double left, top, width, height;
+  } images[] = {{&imgZadani, "imgZadani", 0, 4440, 9600, 1425}, {&imgStupnice, "imgStupnice", 6840, -20, 2550, 4665},
+                {&imgN5050, "imgN5050", 1440, 3600, 1080, 705}, {&imgNTel, "imgNTel", 2880, 3600, 1080, 705},
+                {&imgNDiv, "imgNDiv", 4320, 3600, 1080, 705},   {&imgA, "imgA", 0, 5880, 4800, 555},
+                {&imgB, "imgB", 4800, 5880, 4800, 555},         {&imgC, "imgC", 0, 6600, 4800, 555},
+                {&imgD, "imgD", 4800, 6600, 4800, 555}};
   for (const auto& i : images) {
     *i.image = Add<Image>(i.name);
     (*i.image)->Move(i.left, i.top, i.width, i.height);
@@ -33,8 +36,14 @@ frmMain::frmMain() : Screen(QStringLiteral("frmMain")) {
   lblZadani->Font = {"MS Sans Serif", 13.5, false};
   lblZadani->Alignment = TextAlign::Center;
   lblZadani->Move(900, 4955, 7800, 380);
-  const struct { Label** l; const char* n; double x, y; } answerLabels[] = {
-      {&lblA, "lblA", 1200, 6000}, {&lblB, "lblB", 6000, 6000}, {&lblC, "lblC", 1200, 6720}, {&lblD, "lblD", 6000, 6720}};
+  const struct {
+    Label** l;
+    const char* n;
+    double x, y;
+  } answerLabels[] = {{&lblA, "lblA", 1200, 6000},
+                      {&lblB, "lblB", 6000, 6000},
+                      {&lblC, "lblC", 1200, 6720},
+                      {&lblD, "lblD", 6000, 6720}};
   for (const auto& a : answerLabels) {
     *a.l = Add<Label>(a.n);
     (*a.l)->Font = {"MS Sans Serif", 13.5, false};
@@ -113,15 +122,20 @@ frmMain::frmMain() : Screen(QStringLiteral("frmMain")) {
   tmrBlik->OnTick = [this] { BlinkTickFired(); };
   tmrCastka->OnTick = [this] { HandOverTick(); };
 
-  const struct { Control* c; const char* letter; } answerClicks[] = {
-      {imgA, "A"}, {lblA, "A"}, {imgB, "B"}, {lblB, "B"}, {imgC, "C"}, {lblC, "C"}, {imgD, "D"}, {lblD, "D"}};
+  const struct {
+    Control* c;
+    const char* letter;
+  } answerClicks[] = {{imgA, "A"}, {lblA, "A"}, {imgB, "B"}, {lblB, "B"},
+                      {imgC, "C"}, {lblC, "C"}, {imgD, "D"}, {lblD, "D"}};
   for (const auto& a : answerClicks) {
     const QString letter = QString::fromLatin1(a.letter);
     a.c->OnClick = [this, letter] { ChooseAnswer(letter); };
   }
 }
 
-QString frmMain::Path(const QString& rel) const { return Runtime::Get().ProgramPath(rel); }
+QString frmMain::Path(const QString& rel) const {
+  return Runtime::Get().ProgramPath(rel);
+}
 
 QString frmMain::Clip(const QString& name) const {
   return Path("gfx/" + name + "." + Vars().frmStartUp.FormatAnimace);
@@ -169,8 +183,8 @@ void frmMain::Load() {
     v.N5050 = v.NDivaci = v.NTelefon = kTrue;
     v.HodnotaOtazky = 0;
     Runtime::Get().MessageBox(QStringLiteral("Otazovna"),
-                              QStringLiteral("Uloženou hru se nepodařilo načíst.\r\nZačíná nová hra."),
-                              MsgButtons::Ok, MsgIcon::Information);
+                              QStringLiteral("Uloženou hru se nepodařilo načíst.\r\nZačíná nová hra."), MsgButtons::Ok,
+                              MsgIcon::Information);
   }
 
   if (v.N5050 != kTrue) imgN5050->SetPicture("N-5050x");
@@ -285,11 +299,10 @@ void frmMain::EndWithoutQuestions() {
   // Nothing left to draw for this step: say so and leave the game orderly.
   tmrZobrazeniOtazky->Stop();
   WMP1->Stop();
-  Runtime::Get().MessageBox(
-      QStringLiteral("Otazovna"),
-      QStringLiteral("Pro otázku za %1 nemá hra žádnou otázku k dispozici.\r\nHra končí.")
-          .arg(prizes::OdpovidajiciPenize(Vars().frmMain.HodnotaOtazky)),
-      MsgButtons::Ok, MsgIcon::Warning);
+  Runtime::Get().MessageBox(QStringLiteral("Otazovna"),
+                            QStringLiteral("Pro otázku za %1 nemá hra žádnou otázku k dispozici.\r\nHra končí.")
+                                .arg(prizes::OdpovidajiciPenize(Vars().frmMain.HodnotaOtazky)),
+                            MsgButtons::Ok, MsgIcon::Warning);
   ShowMenuAndClose();
 }
 
@@ -308,16 +321,25 @@ void frmMain::ShowMenuAndClose() {
 void frmMain::RevealTick() {
   ++RevealTickCount;
   switch (RevealTickCount) {
-    case 1: lblZadani->SetVisible(true); break;
-    case 3: lblA->SetVisible(true); break;
-    case 4: lblB->SetVisible(true); break;
-    case 5: lblC->SetVisible(true); break;
+    case 1:
+      lblZadani->SetVisible(true);
+      break;
+    case 3:
+      lblA->SetVisible(true);
+      break;
+    case 4:
+      lblB->SetVisible(true);
+      break;
+    case 5:
+      lblC->SetVisible(true);
+      break;
     case 6:
       lblD->SetVisible(true);
       EnableInput();
       tmrZobrazeniOtazky->Stop();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -352,7 +374,10 @@ void frmMain::EnableInput() {
   imgB->SetEnabled(lblB->Visible());
   imgC->SetEnabled(lblC->Visible());
   imgD->SetEnabled(lblD->Visible());
-  const struct { Image* icon; Flag flag; } lifelines[] = {{imgN5050, v.N5050}, {imgNDiv, v.NDivaci}, {imgNTel, v.NTelefon}};
+  const struct {
+    Image* icon;
+    Flag flag;
+  } lifelines[] = {{imgN5050, v.N5050}, {imgNDiv, v.NDivaci}, {imgNTel, v.NTelefon}};
   for (const auto& l : lifelines) {
     const bool available = l.flag == kTrue;
     l.icon->SetPointer(available ? PointerShape::Hand : PointerShape::Default);
@@ -407,8 +432,11 @@ void frmMain::SlideMenuBar(int direction) {
 
 void frmMain::KeyUp(int& keyCode, int) {
   // The answer keys act as clicks on the visible answers.
-  const struct { int code; Label* label; const char* letter; } answerKeys[] = {
-      {'A', lblA, "A"}, {'B', lblB, "B"}, {'C', lblC, "C"}, {'D', lblD, "D"}};
+  const struct {
+    int code;
+    Label* label;
+    const char* letter;
+  } answerKeys[] = {{'A', lblA, "A"}, {'B', lblB, "B"}, {'C', lblC, "C"}, {'D', lblD, "D"}};
   for (const auto& k : answerKeys)
     if (keyCode == k.code && k.label->Visible()) ChooseAnswer(QString::fromLatin1(k.letter));
 }

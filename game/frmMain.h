@@ -3,8 +3,8 @@
 #include <array>
 
 #include "app/screen.h"
-#include "questions/records.h"
 #include "menu/savedgame.h"
+#include "questions/records.h"
 
 class frmMain : public Screen {
  public:

@@ -93,7 +93,8 @@ void frmMain::BlinkTickFired() {
       tmrCastka->SetInterval(1500);
       tmrCastka->Start();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

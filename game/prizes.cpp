@@ -24,13 +24,17 @@ const StepRow kLadder[15] = {
 // clang-format on
 }  // namespace
 
-const StepRow* Step(int step) { return step >= 1 && step <= 15 ? &kLadder[step - 1] : nullptr; }
+const StepRow* Step(int step) {
+  return step >= 1 && step <= 15 ? &kLadder[step - 1] : nullptr;
+}
 
 QString OdpovidajiciPenize(int step) {
   const StepRow* r = Step(step);
   return r ? QString::fromUtf8(r->amount) : QString();
 }
 
-bool IsSafeStep(int step) { return step == 5 || step == 10; }
+bool IsSafeStep(int step) {
+  return step == 5 || step == 10;
+}
 
 }  // namespace prizes

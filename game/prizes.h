@@ -11,8 +11,8 @@ struct StepRow {
   const char* soundRight;  // relative to the program folder
   const char* soundWrong;
   int securedRight;
-  int securedWrong;        // the safe step below
-  int animationRight;      // action of the animation screen
+  int securedWrong;    // the safe step below
+  int animationRight;  // action of the animation screen
 };
 
 // Step 1 ... 15; nullptr outside.

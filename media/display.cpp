@@ -68,9 +68,13 @@ std::unique_ptr<DisplayModes>& Slot() {
 
 }  // namespace
 
-void Install(std::unique_ptr<DisplayModes> d) { Slot() = d ? std::move(d) : std::make_unique<NoDisplay>(); }
+void Install(std::unique_ptr<DisplayModes> d) {
+  Slot() = d ? std::move(d) : std::make_unique<NoDisplay>();
+}
 
-DisplayModes& Modes() { return *Slot(); }
+DisplayModes& Modes() {
+  return *Slot();
+}
 
 void SetScreenMode(int width, int height) {
   DisplayModes& d = Modes();
@@ -96,11 +100,20 @@ void RestoreDesktop(int width, int height, bool full) {
     return;
   }
   switch (height) {
-    case 768: SetScreenMode(1024, 768); break;
-    case 600: SetScreenMode(800, 600); break;
-    case 576: SetScreenMode(720, 576); break;
-    case 1024: SetScreenMode(1280, 1024); break;
-    default: break;
+    case 768:
+      SetScreenMode(1024, 768);
+      break;
+    case 600:
+      SetScreenMode(800, 600);
+      break;
+    case 576:
+      SetScreenMode(720, 576);
+      break;
+    case 1024:
+      SetScreenMode(1280, 1024);
+      break;
+    default:
+      break;
   }
 }
 

@@ -14,7 +14,9 @@
 #include <QUrl>
 
 // ---- time --------------------------------------------------------------------
-RealTime::RealTime() { clock_.start(); }
+RealTime::RealTime() {
+  clock_.start();
+}
 
 void RealTime::Schedule(GameTimer* t) {
   auto* qt = static_cast<QTimer*>(t->backendData);
@@ -46,7 +48,9 @@ void RealTime::Wait(int ms) {
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void RealTime::ProcessPlatformEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void RealTime::ProcessPlatformEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void RealTime::RequestFlush() {
   if (flushQueued_) return;
@@ -61,15 +65,21 @@ void RealTime::RequestFlush() {
 }
 
 // ---- random and calendar -------------------------------------------------------
-RealRandom::RealRandom() { Randomize(); }
+RealRandom::RealRandom() {
+  Randomize();
+}
 
-float RealRandom::Rnd() { return static_cast<float>(gen_() >> 8) / 16777216.0f; }
+float RealRandom::Rnd() {
+  return static_cast<float>(gen_() >> 8) / 16777216.0f;
+}
 
 void RealRandom::Randomize() {
   gen_.seed(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch() ^ reinterpret_cast<quintptr>(this)));
 }
 
-QDateTime RealCalendar::Now() { return QDateTime::currentDateTime(); }
+QDateTime RealCalendar::Now() {
+  return QDateTime::currentDateTime();
+}
 
 // ---- media -------------------------------------------------------------------
 namespace {
@@ -146,11 +156,20 @@ MsgAnswer RealDialogs::MessageBox(const QString& title, const QString& text, Msg
   box.setWindowTitle(title);
   box.setText(text);
   switch (icon) {
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::None: break;
+    case MsgIcon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case MsgIcon::Warning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MsgIcon::Error:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MsgIcon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MsgIcon::None:
+      break;
   }
   if (buttons == MsgButtons::Ok) {
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

@@ -1,10 +1,10 @@
 #include "runtime.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 
 Runtime& Runtime::Get() {
   static Runtime rt;
@@ -22,7 +22,9 @@ void Runtime::Install(std::unique_ptr<TimeBackend> time, std::unique_ptr<MediaBa
   clock_ = std::move(clock);
 }
 
-void Runtime::SetProgramDir(const QString& dir) { programDir_ = QDir(dir).absolutePath(); }
+void Runtime::SetProgramDir(const QString& dir) {
+  programDir_ = QDir(dir).absolutePath();
+}
 
 QString Runtime::ProgramPath(const QString& relative) const {
   QString r = relative;
@@ -71,7 +73,9 @@ void Runtime::ForgetTimer(GameTimer* t) {
   dueTimers_.erase(std::remove(dueTimers_.begin(), dueTimers_.end(), t), dueTimers_.end());
 }
 
-bool Runtime::HasPending() const { return !inputs_.empty() || !posted_.empty() || !dueTimers_.empty(); }
+bool Runtime::HasPending() const {
+  return !inputs_.empty() || !posted_.empty() || !dueTimers_.empty();
+}
 
 void Runtime::RunPending() {
   if (Blocked()) return;

@@ -45,10 +45,10 @@ class Runtime {
   // screen activations, timers that fell due during a pause.
   void Post(std::function<void()> work);
   void PostInput(std::function<void()> input);
-  void TimerDue(GameTimer* t);          // a timer's count elapsed
-  void ForgetTimer(GameTimer* t);       // stopped / destroyed: drop any pending tick
-  void DoEvents();                      // let pending events run once
-  void Pause(int ms);                   // pending events once, then a blocking wait
+  void TimerDue(GameTimer* t);     // a timer's count elapsed
+  void ForgetTimer(GameTimer* t);  // stopped / destroyed: drop any pending tick
+  void DoEvents();                 // let pending events run once
+  void Pause(int ms);              // pending events once, then a blocking wait
   bool Blocked() const { return blocked_ > 0; }
   // Handlers run inside a scope; screens closed meanwhile are destroyed only
   // when no handler is on the stack any more.
@@ -57,12 +57,12 @@ class Runtime {
   int Depth() const { return depth_; }
   void SetIdleHook(std::function<void()> hook) { idleHook_ = std::move(hook); }
   bool HasPending() const;
-  void RunPending();                    // used by the backends' idle points
+  void RunPending();  // used by the backends' idle points
 
   // ---- dialogs and pointer ----
   MsgAnswer MessageBox(const QString& title, const QString& text, MsgButtons b, MsgIcon icon);
   void SetAppPointer(AppPointer p);
-  void ShowCursor(bool show);           // hide/show with a counter
+  void ShowCursor(bool show);  // hide/show with a counter
   int CursorCounter() const { return cursorCounter_; }
 
   // Ends the program at once (the journal gets "exit").
@@ -109,7 +109,7 @@ class GameTimer {
   void Stop() { SetEnabled(false); }
   QString Tag;
   std::function<void()> OnTick;
-  void Fire();                     // called by the backends when due
+  void Fire();  // called by the backends when due
   bool Ticking() const { return enabled_ && interval_ > 0; }
 
   // Backend bookkeeping.

@@ -16,12 +16,12 @@ class QGraphicsScene;
 class TimeBackend {
  public:
   virtual ~TimeBackend() = default;
-  virtual qint64 TickCount() = 0;                   // milliseconds
-  virtual void Schedule(GameTimer* t) = 0;          // (re)start the count of a running timer
-  virtual void Unschedule(GameTimer* t) = 0;        // stopped or destroyed
-  virtual void Wait(int ms) = 0;                    // the blocking part of a pause
-  virtual void ProcessPlatformEvents() = 0;         // window system events (real) / nothing (virtual)
-  virtual void RequestFlush() = 0;                  // run pending work soon
+  virtual qint64 TickCount() = 0;             // milliseconds
+  virtual void Schedule(GameTimer* t) = 0;    // (re)start the count of a running timer
+  virtual void Unschedule(GameTimer* t) = 0;  // stopped or destroyed
+  virtual void Wait(int ms) = 0;              // the blocking part of a pause
+  virtual void ProcessPlatformEvents() = 0;   // window system events (real) / nothing (virtual)
+  virtual void RequestFlush() = 0;            // run pending work soon
 };
 
 class CalendarClock {

@@ -11,7 +11,9 @@ void VirtualTime::Schedule(GameTimer* t) {
   if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) timers_.push_back(t);
 }
 
-void VirtualTime::Unschedule(GameTimer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
+void VirtualTime::Unschedule(GameTimer* t) {
+  timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+}
 
 GameTimer* VirtualTime::Earliest() const {
   GameTimer* best = nullptr;
@@ -48,9 +50,8 @@ void VirtualTime::QueueOverdue() {
   std::vector<GameTimer*> due;
   for (GameTimer* t : timers_)
     if (t->Ticking() && t->due <= now_) due.push_back(t);
-  std::sort(due.begin(), due.end(), [](GameTimer* a, GameTimer* b) {
-    return a->due != b->due ? a->due < b->due : a->seq < b->seq;
-  });
+  std::sort(due.begin(), due.end(),
+            [](GameTimer* a, GameTimer* b) { return a->due != b->due ? a->due < b->due : a->seq < b->seq; });
   for (GameTimer* t : due) {
     t->due = now_ + t->Interval();
     Runtime::Get().TimerDue(t);  // still blocked here: queued
@@ -74,9 +75,13 @@ float VirtualRandom::Rnd() {
   return static_cast<float>(state_ & 0xFFFFFF) / 16777216.0f;
 }
 
-void VirtualRandom::Randomize() { state_ = static_cast<quint32>(Clock ? Clock() : 0) * 2654435761u + 0x50000u; }
+void VirtualRandom::Randomize() {
+  state_ = static_cast<quint32>(Clock ? Clock() : 0) * 2654435761u + 0x50000u;
+}
 
-QDateTime VirtualCalendar::Now() { return base_.addMSecs(Clock ? Clock() - baseTick_ : 0); }
+QDateTime VirtualCalendar::Now() {
+  return base_.addMSecs(Clock ? Clock() - baseTick_ : 0);
+}
 
 namespace {
 class VirtualPlayer : public PlayerBackend {
@@ -97,7 +102,8 @@ std::unique_ptr<PlayerBackend> VirtualMedia::CreatePlayer(const QString&, QGraph
 
 void VirtualMedia::PlaySoundAsync(const QString& absolutePath) {
   auto& rt = Runtime::Get();
-  rt.Log(QStringLiteral("sound %1%2").arg(rt.JournalPath(absolutePath), QFileInfo(absolutePath).isFile() ? "" : " missing"));
+  rt.Log(QStringLiteral("sound %1%2")
+             .arg(rt.JournalPath(absolutePath), QFileInfo(absolutePath).isFile() ? "" : " missing"));
 }
 
 MsgAnswer VirtualDialogs::MessageBox(const QString& title, const QString& text, MsgButtons buttons, MsgIcon) {

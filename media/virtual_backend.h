@@ -24,7 +24,9 @@ class VirtualTime : public TimeBackend {
   // Fires the timers due at the earliest due time (if it is <= limit) and
   // returns true; otherwise moves to limit and returns false.
   bool Step(qint64 limit);
-  void JumpTo(qint64 t) { if (t > now_) now_ = t; }
+  void JumpTo(qint64 t) {
+    if (t > now_) now_ = t;
+  }
   // While the program waits in a pause, the driver runs its script up to the
   // pause's end (inputs queue, dumps show the state at their time).
   std::function<void(qint64 until)> DuringPause;
@@ -51,7 +53,10 @@ class VirtualRandom : public RandomSource {
 class VirtualCalendar : public CalendarClock {
  public:
   QDateTime Now() override;
-  void Set(const QDateTime& dt, qint64 atTick) { base_ = dt; baseTick_ = atTick; }
+  void Set(const QDateTime& dt, qint64 atTick) {
+    base_ = dt;
+    baseTick_ = atTick;
+  }
   std::function<qint64()> Clock;
 
  private:

@@ -10,8 +10,12 @@ namespace qbank {
 
 namespace {
 
-QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-QString Three(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
+QString Two(int n) {
+  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+QString Three(int n) {
+  return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+}
 
 bool Avoided(const QString& number, const QStringList& recent, int avoid) {
   for (int i = 0; i < avoid && i < recent.size(); ++i)
@@ -83,9 +87,13 @@ bool WriteRotationLog(const QString& path, const QString& number, const QStringL
   return f.write(text) == text.size();
 }
 
-int AvoidCount(int fileCount) { return std::min(std::max(fileCount, 0) / 2, 50); }
+int AvoidCount(int fileCount) {
+  return std::min(std::max(fileCount, 0) / 2, 50);
+}
 
-QString MainLogPath(const QString& programDir, int level) { return programDir + "/logs/" + Two(level) + ".log"; }
+QString MainLogPath(const QString& programDir, int level) {
+  return programDir + "/logs/" + Two(level) + ".log";
+}
 QString QualifierLogPath(const QString& programDir, int group) {
   return programDir + "/logs/F" + QString::number(group) + ".log";
 }

@@ -25,9 +25,9 @@ bool WriteRotationLog(const QString& path, const QString& number, const QStringL
 int AvoidCount(int fileCount);
 
 struct Draw {
-  bool ok = false;      // false: nothing drawable (no file, only 000, or all avoided)
-  QString path;         // full path of the drawn file
-  int group = 0;        // qualifier group 1 ... 5
+  bool ok = false;  // false: nothing drawable (no file, only 000, or all avoided)
+  QString path;     // full path of the drawn file
+  int group = 0;    // qualifier group 1 ... 5
 };
 
 // `recent` is the drawing screen's own list of the last numbers (filled here from the log).

@@ -55,8 +55,12 @@ QByteArray Padded(QByteArray bytes, int size) {
   bytes.append(QByteArray(size - had, ' '));
   return bytes;
 }
-QString Text(const QByteArray& b, int off, int width) { return DecodeCp1250(b.mid(off, width)); }
-int16_t IntOrZero(const QByteArray& b, int had, int off) { return off + 2 <= had ? GetInt16(b, off) : 0; }
+QString Text(const QByteArray& b, int off, int width) {
+  return DecodeCp1250(b.mid(off, width));
+}
+int16_t IntOrZero(const QByteArray& b, int had, int off) {
+  return off + 2 <= had ? GetInt16(b, off) : 0;
+}
 }  // namespace
 
 QByteArray Serialize(const QuestionRecord& r) {
@@ -153,7 +157,9 @@ std::optional<QualifierQuestionRecord> ReadQualifierFile(const QString& path) {
   return ParseQualifier(*b);
 }
 
-bool WriteQuestionFile(const QString& path, const QuestionRecord& r) { return WriteAll(path, Serialize(r)); }
+bool WriteQuestionFile(const QString& path, const QuestionRecord& r) {
+  return WriteAll(path, Serialize(r));
+}
 bool WriteQualifierFile(const QString& path, const QualifierQuestionRecord& r) {
   return WriteAll(path, Serialize(r));
 }

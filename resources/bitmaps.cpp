@@ -41,8 +41,7 @@ const QList<QPair<QString, Draw>>& Named() {
     t.append({QStringLiteral("FF-M"), [] { return art::WideRow(Tone::Normal); }});
     t.append({QStringLiteral("FF-O"), [] { return art::WideRow(Tone::Locked); }});
     t.append({QStringLiteral("FF-Z"), [] { return art::WideRow(Tone::Right); }});
-    for (QChar l : QStringLiteral("ABCD"))
-      t.append({QStringLiteral("FF-R-") + l, [l] { return art::OrderRow(l); }});
+    for (QChar l : QStringLiteral("ABCD")) t.append({QStringLiteral("FF-R-") + l, [l] { return art::OrderRow(l); }});
     return t;
   }();
   return table;
@@ -58,7 +57,9 @@ QHash<QString, QImage> g_screens;
 
 // Text needs the fonts of a running QGuiApplication; without one there is
 // nothing to draw with, and the caller simply gets no picture.
-static bool CanDraw() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+static bool CanDraw() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
 
 QImage NamedBitmap(const QString& name) {
   if (!CanDraw()) return {};
@@ -96,7 +97,9 @@ QImage ScreenPicture(const QString& key) {
   return img;
 }
 
-QStringList ScreenPictureNames() { return art::ScreenPictureKeys(); }
+QStringList ScreenPictureNames() {
+  return art::ScreenPictureKeys();
+}
 
 QImage ArrowImage() {
   QMutexLocker lock(&g_lock);
@@ -104,7 +107,9 @@ QImage ArrowImage() {
   return arrow;
 }
 
-QCursor ArrowCursor() { return QCursor(QPixmap::fromImage(ArrowImage()), art::kArrowHotX, art::kArrowHotY); }
+QCursor ArrowCursor() {
+  return QCursor(QPixmap::fromImage(ArrowImage()), art::kArrowHotX, art::kArrowHotY);
+}
 
 QIcon ProgramIcon() {
   if (!CanDraw()) return {};

@@ -10,8 +10,7 @@ double TextWidthTwips(const QString& text, const QString& face, double points, b
 
 // Lines the text takes when wrapped at word boundaries inside a box of the
 // given width (twips).
-int WrappedLineCount(const QString& text, double boxWidthTwips, const QString& face, double points,
-                     bool bold = false);
+int WrappedLineCount(const QString& text, double boxWidthTwips, const QString& face, double points, bool bold = false);
 
 // The question bar: one line up to 7800 twips, otherwise wrapped into a
 // 7800-twip box of two lines; anything longer does not fit.

@@ -35,8 +35,8 @@ QImage AnswerBar(QChar letter, Tone tone) {
   QPainter p(&img);
   Smooth(p);
   DrawRail(p, kRailY, 0, kBarW);
-  const QRectF lozenge = left ? QRectF(10, kBarTop, 308, kBarBottom - kBarTop)
-                              : QRectF(2, kBarTop, 308, kBarBottom - kBarTop);
+  const QRectF lozenge =
+      left ? QRectF(10, kBarTop, 308, kBarBottom - kBarTop) : QRectF(2, kBarTop, 308, kBarBottom - kBarTop);
   DrawLozenge(p, lozenge, kTaper, tone);
   Letter(p, letter, lozenge.left() + 26, kRailY, tone, 17);
   return Finish(img);

@@ -16,7 +16,9 @@ QImage Canvas(int w, int h, const QColor& fill) {
   return img;
 }
 
-QImage Finish(const QImage& img) { return img.convertToFormat(QImage::Format_RGB888); }
+QImage Finish(const QImage& img) {
+  return img.convertToFormat(QImage::Format_RGB888);
+}
 
 void Smooth(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);
@@ -26,8 +28,9 @@ void Smooth(QPainter& p) {
 
 QColor Mix(const QColor& a, const QColor& b, double t) {
   t = std::clamp(t, 0.0, 1.0);
-  return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                          float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+  return QColor::fromRgbF(
+      float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+      float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 QColor Alpha(const QColor& c, int alpha) {
@@ -170,11 +173,15 @@ void GoldText(QPainter& p, const QRectF& r, int flags, const QString& text, cons
   const QFontMetricsF fm(f);
   const double w = fm.horizontalAdvance(text);
   double x = r.left();
-  if (flags & Qt::AlignHCenter) x = r.center().x() - w / 2;
-  else if (flags & Qt::AlignRight) x = r.right() - w;
+  if (flags & Qt::AlignHCenter)
+    x = r.center().x() - w / 2;
+  else if (flags & Qt::AlignRight)
+    x = r.right() - w;
   double base = r.top() + fm.ascent();
-  if (flags & Qt::AlignVCenter) base = r.center().y() + (fm.ascent() - fm.descent()) / 2;
-  else if (flags & Qt::AlignBottom) base = r.bottom() - fm.descent();
+  if (flags & Qt::AlignVCenter)
+    base = r.center().y() + (fm.ascent() - fm.descent()) / 2;
+  else if (flags & Qt::AlignBottom)
+    base = r.bottom() - fm.descent();
   QPainterPath path;
   path.addText(QPointF(x, base), f, text);
   const QRectF b = path.boundingRect();
@@ -195,8 +202,7 @@ void GoldText(QPainter& p, const QRectF& r, int flags, const QString& text, cons
   p.restore();
 }
 
-void Beam(QPainter& p, QPointF top, double topWidth, QPointF bottom, double bottomWidth, const QColor& c,
-          int alpha) {
+void Beam(QPainter& p, QPointF top, double topWidth, QPointF bottom, double bottomWidth, const QColor& c, int alpha) {
   const QPointF axis = bottom - top;
   const double len = std::hypot(axis.x(), axis.y());
   if (len <= 0) return;
@@ -272,13 +278,13 @@ void Handset(QPainter& p, const QRectF& r, const QColor& fill, const QColor& out
   // 100 x 100 box and scaled into r.
   QPainterPath h;
   h.moveTo(18, 30);
-  h.cubicTo(30, 14, 70, 14, 82, 30);   // top of the grip
-  h.lineTo(96, 46);                    // right cup, outer
+  h.cubicTo(30, 14, 70, 14, 82, 30);  // top of the grip
+  h.lineTo(96, 46);                   // right cup, outer
   h.cubicTo(98, 52, 94, 58, 88, 58);
   h.lineTo(72, 58);
   h.cubicTo(66, 58, 63, 53, 65, 48);
   h.lineTo(68, 40);
-  h.cubicTo(58, 33, 42, 33, 32, 40);   // inner curve of the grip
+  h.cubicTo(58, 33, 42, 33, 32, 40);  // inner curve of the grip
   h.lineTo(35, 48);
   h.cubicTo(37, 53, 34, 58, 28, 58);
   h.lineTo(12, 58);

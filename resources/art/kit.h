@@ -40,17 +40,16 @@ void DrawLozenge(QPainter& p, const QRectF& r, double taper, Tone tone, const QC
 void DrawRail(QPainter& p, double y, double x0, double x1);
 
 // Text with a soft dark shadow under it (readable on any of the tones).
-void ShadowText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f,
-                const QColor& fill, const QColor& shadow = QColor(0, 0, 0, 170));
+void ShadowText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f, const QColor& fill,
+                const QColor& shadow = QColor(0, 0, 0, 170));
 // Text with a glow of the given colour around it.
-void GlowText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f,
-              const QColor& fill, const QColor& glow, int radius = 3);
+void GlowText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f, const QColor& fill,
+              const QColor& glow, int radius = 3);
 // Text filled with a vertical gold gradient and a dark outline.
 void GoldText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f);
 
 // A cone of light from a narrow top to a wide bottom, fading downwards.
-void Beam(QPainter& p, QPointF top, double topWidth, QPointF bottom, double bottomWidth,
-          const QColor& c, int alpha);
+void Beam(QPainter& p, QPointF top, double topWidth, QPointF bottom, double bottomWidth, const QColor& c, int alpha);
 // A round soft glow.
 void Glow(QPainter& p, QPointF c, double radius, const QColor& col, int alpha);
 // A four-pointed star glint.

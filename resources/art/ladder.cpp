@@ -18,16 +18,20 @@ constexpr int kRowsTop = 6;
 constexpr int kVisibleHeight = 296;
 constexpr int kBannerPad = 34;  // space between the text and each tip of the banner
 
-QFont LadderFont() { return Font(14, true); }
-QFont BannerFont() { return Font(27, true); }
+QFont LadderFont() {
+  return Font(14, true);
+}
+QFont BannerFont() {
+  return Font(27, true);
+}
 
 }  // namespace
 
 QVector<LadderRow> LadderRows() {
   QVector<LadderRow> rows;
   for (int step = 15; step >= 1; --step)
-    rows.push_back({step, QStringLiteral("%1").arg(step, 2, 10, QLatin1Char('0')),
-                    prizes::OdpovidajiciPenize(step), prizes::IsSafeStep(step)});
+    rows.push_back({step, QStringLiteral("%1").arg(step, 2, 10, QLatin1Char('0')), prizes::OdpovidajiciPenize(step),
+                    prizes::IsSafeStep(step)});
   return rows;
 }
 

@@ -25,15 +25,39 @@ Mood MoodOf(int level) {
   using namespace style;
   switch (level) {
     case 3:
-      return {QColor(44, 10, 78), QColor(10, 2, 26), kGoldLight, QColor(200, 120, 255), QColor(255, 214, 140),
-              kGold, 11, 120, 22, 9};
+      return {QColor(44, 10, 78),
+              QColor(10, 2, 26),
+              kGoldLight,
+              QColor(200, 120, 255),
+              QColor(255, 214, 140),
+              kGold,
+              11,
+              120,
+              22,
+              9};
     case 2:
-      return {QColor(12, 30, 104), QColor(3, 6, 34), kCyan, QColor(150, 180, 255), QColor(170, 220, 255),
-              kCyan, 8, 92, 18, 3};
+      return {QColor(12, 30, 104),
+              QColor(3, 6, 34),
+              kCyan,
+              QColor(150, 180, 255),
+              QColor(170, 220, 255),
+              kCyan,
+              8,
+              92,
+              18,
+              3};
     case 1:
     default:
-      return {QColor(6, 14, 58), QColor(2, 3, 20), QColor(80, 120, 230), QColor(60, 90, 200), QColor(90, 130, 230),
-              kNavyLight, 5, 60, 14, 0};
+      return {QColor(6, 14, 58),
+              QColor(2, 3, 20),
+              QColor(80, 120, 230),
+              QColor(60, 90, 200),
+              QColor(90, 130, 230),
+              kNavyLight,
+              5,
+              60,
+              14,
+              0};
   }
 }
 

@@ -71,10 +71,12 @@ class BankTest : public QObject {
 
 void BankTest::countingFollowsTheNamePatterns() {
   Folder f;
-  const struct { const char* name; int index; } counted[] = {
-      {"01-001.qst", 1}, {"01-000.qst", 1}, {"15-999.qst", 15}, {"16-001.qst", 16}, {"20-010.qst", 20},
-      {"F1-001.qst", 16}, {"F5-123.qst", 20}};
-  const char* ignored[] = {"00-001.qst", "21-001.qst", "F0-001.qst", "F6-001.qst", "01-001.QST",
+  const struct {
+    const char* name;
+    int index;
+  } counted[] = {{"01-001.qst", 1},  {"01-000.qst", 1},  {"15-999.qst", 15}, {"16-001.qst", 16},
+                 {"20-010.qst", 20}, {"F1-001.qst", 16}, {"F5-123.qst", 20}};
+  const char* ignored[] = {"00-001.qst", "21-001.qst", "F0-001.qst", "F6-001.qst",     "01-001.QST",
                            "1-001.qst",  "01-01.qst",  "f1-001.qst", "01-001.qst.bak", "readme.txt"};
   for (const auto& c : counted) f.Touch(c.name);
   for (const char* n : ignored) f.Touch(n);
@@ -151,10 +153,14 @@ void BankTest::mainDrawAvoidsOnlyTheLeadingEntries() {
 }
 
 void BankTest::mainDrawReportsWhenNothingIsDrawable() {
-  const struct { const char* files[2]; const char* log; int count; } cases[] = {
-      {{nullptr, nullptr}, "", 0},                  // no file at all
-      {{"04-000.qst", nullptr}, "", 1},             // only the never-drawn 000
-      {{"04-001.qst", "04-002.qst"}, "002\r\n", 1}, // counted once at start-up, the one drawable avoided
+  const struct {
+    const char* files[2];
+    const char* log;
+    int count;
+  } cases[] = {
+      {{nullptr, nullptr}, "", 0},                   // no file at all
+      {{"04-000.qst", nullptr}, "", 1},              // only the never-drawn 000
+      {{"04-001.qst", "04-002.qst"}, "002\r\n", 1},  // counted once at start-up, the one drawable avoided
   };
   for (const auto& c : cases) {
     Folder f;
@@ -224,8 +230,13 @@ void BankTest::savedRecordMatchesItsByteLayout() {
   // Built by hand from the layout: name 40, next question, date 10, time 5, three flags.
   QByteArray expected = qbank::EncodeCp1250(QString::fromUtf8("Jiří")).leftJustified(40, ' ');
   expected += QByteArray::fromHex("0700");
-  expected += "16.12.2026" "09:05";
-  expected += QByteArray::fromHex("ffff" "0000" "ffff");
+  expected +=
+      "16.12.2026"
+      "09:05";
+  expected += QByteArray::fromHex(
+      "ffff"
+      "0000"
+      "ffff");
   QCOMPARE(expected.size(), saves::kSavedGameRecordSize);
   saves::SavedGameRecord r;
   r.SavedName = QString::fromUtf8("Jiří");

@@ -86,7 +86,8 @@ class TestClipgen : public QObject {
     const QString png = made_.filePath(QStringLiteral("frame-%1.png").arg(tag));
     QStringList args = {"-v", "error", "-y"};
     if (seconds > 0) args << "-ss" << QString::number(seconds);
-    args << "-i" << file << "-frames:v" << "1" << png;
+    args << "-i" << file << "-frames:v"
+         << "1" << png;
     const Run r = Execute(ffmpeg_, args, 60000);
     return r.exitCode == 0 ? QImage(png) : QImage();
   }
@@ -213,8 +214,8 @@ class TestClipgen : public QObject {
 
   void topPrizeFanfareIsAudible() {
     NeedClips();
-    const Run r = Execute(ffmpeg_, {"-v", "info", "-nostats", "-i", Clip("r4"), "-map", "0:a", "-af", "volumedetect",
-                                    "-f", "null", "-"});
+    const Run r = Execute(
+        ffmpeg_, {"-v", "info", "-nostats", "-i", Clip("r4"), "-map", "0:a", "-af", "volumedetect", "-f", "null", "-"});
     QCOMPARE(r.exitCode, 0);
     const auto m = QRegularExpression(QStringLiteral("mean_volume: (-?[0-9.]+) dB")).match(QString::fromUtf8(r.out));
     QVERIFY2(m.hasMatch(), r.out.right(400).constData());

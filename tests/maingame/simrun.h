@@ -1,13 +1,13 @@
 #pragma once
 // Runs the headless driver on a small program folder and reads its journal.
 #include <QDir>
-#include <array>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 
 #include "menu/savedgame.h"
 #include "questions/records.h"
@@ -74,14 +74,15 @@ struct ProgramFolder {
     for (const char* clip : {"aud", "ex", "fade1", "fade2", "fade3", "ff-int", "lights-r2", "lights-r3", "lights-st",
                              "odpocet", "r1", "r23", "r4", "tel"})
       Touch(QStringLiteral("gfx/%1.mpg").arg(clip));
-    for (const char* s : {"50-50", "aud", "bgm1", "bgm2", "bgm3", "bgm4", "ex", "ff", "ff-cor", "ff-int", "ff-let",
-                          "ff-r", "klakson", "lights", "lights2", "menu", "r1", "r2", "r3", "r4", "sel", "tel",
-                          "tel-end", "w1", "w23", "w4", "zb"})
+    for (const char* s : {"50-50",  "aud",    "bgm1", "bgm2",    "bgm3",    "bgm4",    "ex",   "ff", "ff-cor",
+                          "ff-int", "ff-let", "ff-r", "klakson", "lights",  "lights2", "menu", "r1", "r2",
+                          "r3",     "r4",     "sel",  "tel",     "tel-end", "w1",      "w23",  "w4", "zb"})
       Touch(QStringLiteral("sfx/%1.wav").arg(s));
     QFile ini(dir + "/gfx.ini");
     ini.open(QIODevice::WriteOnly);
     ini.write("MPEG\r\n");
-    for (int level = 1; level <= 15; ++level) AddQuestion(level, 1, QStringLiteral("Otázka úrovně %1?").arg(level), "B");
+    for (int level = 1; level <= 15; ++level)
+      AddQuestion(level, 1, QStringLiteral("Otázka úrovně %1?").arg(level), "B");
   }
   void Touch(const QString& rel) {
     QFile f(dir + "/" + rel);

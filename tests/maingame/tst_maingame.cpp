@@ -35,9 +35,13 @@ void MainGameTest::newGameRevealsQuestionThenAnswersOnePerSecond() {
   QCOMPARE(r.exitCode, 0);
   QCOMPARE(r.At("visible frmMain.lblZadani 1"), 0);
   // The answers come one per second after a one-second gap; input opens with D.
-  const struct { const char* label; qint64 at; } reveal[] = {
-      {"visible frmMain.lblA 1", 2000}, {"visible frmMain.lblB 1", 3000},
-      {"visible frmMain.lblC 1", 4000}, {"visible frmMain.lblD 1", 5000}};
+  const struct {
+    const char* label;
+    qint64 at;
+  } reveal[] = {{"visible frmMain.lblA 1", 2000},
+                {"visible frmMain.lblB 1", 3000},
+                {"visible frmMain.lblC 1", 4000},
+                {"visible frmMain.lblD 1", 5000}};
   for (const auto& e : reveal) QVERIFY2(r.At(e.label) == e.at, qPrintable(QString(e.label) + "\n" + r.Dump()));
   const int dShown = r.Index("visible frmMain.lblD 1");
   QCOMPARE(r.At("input frmMain open", dShown), 5000);
@@ -123,8 +127,9 @@ void MainGameTest::resumeFromABrokenSlotStartsAFreshGame() {
     QVERIFY(s.open(QIODevice::WriteOnly));
     s.write(slot);
   }
-  const SimResult r = RunSim(f.dir, Preamble() + "set frmMenu.PlayerName Eva\nset frmLoad.NactenaHra -1\n"
-                                                 "set frmLoad.LoadPos 2\nshow frmMain\nwait 100\nstate\n");
+  const SimResult r = RunSim(f.dir, Preamble() +
+                                        "set frmMenu.PlayerName Eva\nset frmLoad.NactenaHra -1\n"
+                                        "set frmLoad.LoadPos 2\nshow frmMain\nwait 100\nstate\n");
   QCOMPARE(r.exitCode, 0);
   QVERIFY2(r.Index("msgbox \"Otazovna\" \"Uloženou hru se nepodařilo načíst.") >= 0, qPrintable(r.Dump()));
   QCOMPARE(r.At("picture frmMain.imgStupnice S01"), 0);
@@ -134,11 +139,13 @@ void MainGameTest::resumeFromABrokenSlotStartsAFreshGame() {
 }
 
 void MainGameTest::questionTakesOneOrTwoLines() {
-  const struct { QString text; const char* expected; } cases[] = {
-      {"Které město je hlavním městem Francie?", "top=4955 width=7800 height=380"},
-      {"Který z uvedených panovníků nechal v polovině čtrnáctého století založit v Praze "
-       "univerzitu, Nové Město a most přes Vltavu?",
-       "top=4800 width=7800 height=840"}};
+  const struct {
+    QString text;
+    const char* expected;
+  } cases[] = {{"Které město je hlavním městem Francie?", "top=4955 width=7800 height=380"},
+               {"Který z uvedených panovníků nechal v polovině čtrnáctého století založit v Praze "
+                "univerzitu, Nové Město a most přes Vltavu?",
+                "top=4800 width=7800 height=840"}};
   for (const auto& c : cases) {
     ProgramFolder f;
     f.AddQuestion(1, 1, c.text, "A");
@@ -249,8 +256,7 @@ void MainGameTest::lockSoundOnlyFromStepSix() {
 
 void MainGameTest::topPrizeEndsTheGameWithoutSaving() {
   ProgramFolder f;
-  const SimResult r =
-      RunSim(f.dir, ResumeAt(f, 15) + "wait 5000\nset frmMain.UlozeniHry -1\nclick lblB\nwait 50000\n");
+  const SimResult r = RunSim(f.dir, ResumeAt(f, 15) + "wait 5000\nset frmMain.UlozeniHry -1\nclick lblB\nwait 50000\n");
   const qint64 result = 5000 + 20000, anim = result + 700 + 1500;
   QCOMPARE(r.At("file frmMain.WMP2 sfx/r4.wav"), result);
   QCOMPARE(r.At("show frmAnim"), anim);
@@ -264,8 +270,7 @@ void MainGameTest::topPrizeEndsTheGameWithoutSaving() {
 
 void MainGameTest::saveRequestShortensTheAnimationAndSoundsTheHorn() {
   ProgramFolder f;
-  const SimResult r =
-      RunSim(f.dir, ResumeAt(f, 8) + "wait 5000\nset frmMain.UlozeniHry -1\nclick lblB\nwait 20000\n");
+  const SimResult r = RunSim(f.dir, ResumeAt(f, 8) + "wait 5000\nset frmMain.UlozeniHry -1\nclick lblB\nwait 20000\n");
   const qint64 result = 5000 + 9500, anim = result + 2200;
   QCOMPARE(r.At("file frmMain.WMP2 sfx/r2.wav"), result);
   QCOMPARE(r.At("show frmAnim"), anim);
@@ -322,8 +327,9 @@ void MainGameTest::audienceVoteFollowsTheStep() {
   // Step 7, right answer C, every draw 0.5: C gets 50, the rest splits 15 / 19 / 16.
   ProgramFolder f;
   f.AddQuestion(7, 1, "Kdo?", "C");
-  SimResult r = RunSim(f.dir, ResumeAt(f, 7, "rnd 0.0 0.5 0.5 0.5\n") + "wait 100\n"
-                                             "dump lblNDivA\ndump lblNDivB\ndump lblNDivC\ndump lblNDivD\ndump colNDivC\n");
+  SimResult r = RunSim(f.dir, ResumeAt(f, 7, "rnd 0.0 0.5 0.5 0.5\n") +
+                                  "wait 100\n"
+                                  "dump lblNDivA\ndump lblNDivB\ndump lblNDivC\ndump lblNDivD\ndump colNDivC\n");
   const char* expected[] = {"lblNDivA visible=0 enabled=1 left=200 top=100 width=615 height=255 text=\"15%\"",
                             "lblNDivB visible=0 enabled=1 left=680 top=100 width=615 height=255 text=\"19%\"",
                             "lblNDivC visible=0 enabled=1 left=1160 top=100 width=615 height=255 text=\"50%\"",

@@ -55,7 +55,9 @@ QMap<QString, QByteArray> Snapshot(const QString& dir) {
 }
 
 // Text field of the layout: Windows-1250 bytes padded with spaces.
-QByteArray Pad(const QByteArray& cp1250, int width) { return cp1250 + QByteArray(width - cp1250.size(), ' '); }
+QByteArray Pad(const QByteArray& cp1250, int width) {
+  return cp1250 + QByteArray(width - cp1250.size(), ' ');
+}
 
 QString FirstDifference(const QByteArray& a, const QByteArray& b) {
   for (int i = 0; i < std::min(a.size(), b.size()); ++i)
@@ -130,14 +132,14 @@ class TestQst : public QObject {
     // The main record assembled by offset, Czech letters as Windows-1250 bytes.
     QByteArray main;
     main += Pad("\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl?", 250);  // offset 0
-    main += Pad("\xEF\xE1\x62\x65lsk\xE9", 50);                     // 250
-    main += Pad("\xF3\x64y", 50);                                   // 300
-    main += Pad("\xE8\x65\xF8il", 50);                              // 350
-    main += Pad("\x8A\xE1rku", 50);                                 // 400
-    main += 'C';                                                    // 450
-    main += QByteArray("\x19\x00\x19\x00\x19\x00\x19\x00", 8);      // 451..458: 25 each
-    main += Pad("Redakce Otazovny", 30);                            // 459
-    main += QByteArray("\xFF\xFF", 2);                              // 489: -1
+    main += Pad("\xEF\xE1\x62\x65lsk\xE9", 50);                       // 250
+    main += Pad("\xF3\x64y", 50);                                     // 300
+    main += Pad("\xE8\x65\xF8il", 50);                                // 350
+    main += Pad("\x8A\xE1rku", 50);                                   // 400
+    main += 'C';                                                      // 450
+    main += QByteArray("\x19\x00\x19\x00\x19\x00\x19\x00", 8);        // 451..458: 25 each
+    main += Pad("Redakce Otazovny", 30);                              // 459
+    main += QByteArray("\xFF\xFF", 2);                                // 489: -1
     QCOMPARE(main.size(), 491);
     const QByteArray gotMain = Read(QDir(qst).filePath("07-001.qst"));
     QVERIFY2(gotMain == main, qPrintable(FirstDifference(gotMain, main)));
@@ -148,9 +150,9 @@ class TestQst : public QObject {
     ff += Pad("Vltava", 50);
     ff += Pad("Dyje", 50);
     ff += Pad("Oh\xF8\x65", 50);
-    ff += "DBAC";                                // 450
-    ff += Pad("Redakce Otazovny", 30);           // 454
-    ff += QByteArray("\x00\x00", 2);             // 484: 0
+    ff += "DBAC";                       // 450
+    ff += Pad("Redakce Otazovny", 30);  // 454
+    ff += QByteArray("\x00\x00", 2);    // 484: 0
     QCOMPARE(ff.size(), 486);
     const QByteArray gotFf = Read(QDir(qst).filePath("F3-001.qst"));
     QVERIFY2(gotFf == ff, qPrintable(FirstDifference(gotFf, ff)));
@@ -170,9 +172,11 @@ class TestQst : public QObject {
                                                    "7\tčtvrtá?\ta\tb\tc\td\tA\tR\t0\n"));
     const Result r = Tool({"import", tmp.filePath("a.tsv"), tmp.filePath("b.tsv"), qst});
     QCOMPARE(r.code, 0);
-    const QList<QPair<QString, QString>> expected = {
-        {"07-002.qst", "první?"}, {"07-004.qst", "druhá?"}, {"07-006.qst", "třetí?"},
-        {"07-007.qst", "čtvrtá?"}, {"F1-001.qst", "pátá:"}};
+    const QList<QPair<QString, QString>> expected = {{"07-002.qst", "první?"},
+                                                     {"07-004.qst", "druhá?"},
+                                                     {"07-006.qst", "třetí?"},
+                                                     {"07-007.qst", "čtvrtá?"},
+                                                     {"F1-001.qst", "pátá:"}};
     for (const auto& [name, question] : expected) {
       const QString path = QDir(qst).filePath(name);
       QVERIFY2(QFile::exists(path), qPrintable(name));
@@ -180,8 +184,7 @@ class TestQst : public QObject {
                                                   : qbank::ReadQuestionFile(path)->QuestionText;
       QCOMPARE(stored.trimmed(), question);
     }
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-      QCOMPARE(Read(QDir(qst).filePath(it.key())), it.value());
+    for (auto it = before.cbegin(); it != before.cend(); ++it) QCOMPARE(Read(QDir(qst).filePath(it.key())), it.value());
     QCOMPARE(QDir(qst).entryList(QDir::Files).size(), before.size() + expected.size());
   }
 
@@ -234,8 +237,7 @@ class TestQst : public QObject {
     QTest::newRow("not utf-8") << QByteArray("3\tOt\xE1zka?\ta\tb\tc\td\tA\tR\t0") << "not valid UTF-8";
     QTest::newRow("letter E") << QByteArray("3\tOtázka?\ta\tb\tc\td\tE\tR\t0") << "right letter 'E'";
     QTest::newRow("lower-case letter") << QByteArray("3\tOtázka?\ta\tb\tc\td\tb\tR\t0") << "right letter 'b'";
-    QTest::newRow("order on a main row") << QByteArray("3\tOtázka?\ta\tb\tc\td\tABCD\tR\t0")
-                                         << "right letter 'ABCD'";
+    QTest::newRow("order on a main row") << QByteArray("3\tOtázka?\ta\tb\tc\td\tABCD\tR\t0") << "right letter 'ABCD'";
     QTest::newRow("letter on a qualifier row") << QByteArray("F1\tSeřaďte:\ta\tb\tc\td\tA\tR\t0") << "order 'A'";
     QTest::newRow("repeated letter") << QByteArray("F1\tSeřaďte:\ta\tb\tc\td\tABCA\tR\t0") << "order 'ABCA'";
     QTest::newRow("lower-case order") << QByteArray("F5\tSeřaďte:\ta\tb\tc\td\tdcba\tR\t0") << "order 'dcba'";

@@ -22,7 +22,9 @@ double Luminance(QRgb c) {
 }
 
 // The highlight's orange, told apart from the gold and white of the amounts.
-bool IsOrange(QRgb c) { return qRed(c) > 170 && qGreen(c) >= 60 && qGreen(c) < 150 && qBlue(c) < 70; }
+bool IsOrange(QRgb c) {
+  return qRed(c) > 170 && qGreen(c) >= 60 && qGreen(c) < 150 && qBlue(c) < 70;
+}
 
 // How many pixels of a row band look like the orange highlight.
 int OrangePixels(const QImage& img, const QRect& r) {
@@ -74,8 +76,8 @@ class ArtworkTest : public QObject {
       const QString n = QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0'));
       QTest::newRow(qPrintable(n)) << n << QSize(170, 311);
     }
-    for (int i = 1; i <= 3; ++i) QTest::newRow(qPrintable(QStringLiteral("FADE%1").arg(i)))
-                                     << QStringLiteral("FADE%1").arg(i) << QSize(336, 191);
+    for (int i = 1; i <= 3; ++i)
+      QTest::newRow(qPrintable(QStringLiteral("FADE%1").arg(i))) << QStringLiteral("FADE%1").arg(i) << QSize(336, 191);
     for (const char* n : {"N-5050", "N-TEL", "N-DIV", "N-5050X", "N-TELX", "N-DIVX"})
       QTest::newRow(n) << QString::fromLatin1(n) << QSize(72, 47);
     for (const char* n : {"FF-M", "FF-O", "FF-Z"}) QTest::newRow(n) << QString::fromLatin1(n) << QSize(640, 37);
@@ -93,7 +95,8 @@ class ArtworkTest : public QObject {
     QFETCH(QSize, size);
     const QImage img = res::NamedBitmap(name);
     QVERIFY2(!img.isNull(), qPrintable(name));
-    if (size.width() > 0) QCOMPARE(img.size(), size);
+    if (size.width() > 0)
+      QCOMPARE(img.size(), size);
     else {
       QCOMPARE(img.height(), size.height());
       QVERIFY(img.width() >= 130 && img.width() <= 434);
@@ -116,8 +119,9 @@ class ArtworkTest : public QObject {
 
   void unknownNamesAreNull_data() {
     QTest::addColumn<QString>("name");
-    for (const char* n : {"", " ", "A-X", "E-M", "A-MM", "S16", "S1", "S-1", "C16", "C1", "FADE0", "FADE4",
-                          "ZADAN", "ZADANI2", "N-5050Y", "N-TELXX", "FF-X", "FF-R-E", "FF-R-", "ARROW"})
+    for (const char* n :
+         {"",      " ",     "A-X",   "E-M",     "A-MM",    "S16",     "S1",   "S-1",    "C16",   "C1",
+          "FADE0", "FADE4", "ZADAN", "ZADANI2", "N-5050Y", "N-TELXX", "FF-X", "FF-R-E", "FF-R-", "ARROW"})
       QTest::newRow(n[0] ? n : "empty") << QString::fromLatin1(n);
   }
   void unknownNamesAreNull() {
@@ -158,9 +162,11 @@ class ArtworkTest : public QObject {
     for (int row = 1; row <= 15; ++row) {
       const QRect r = res::art::LadderRowRect(row);
       const int orange = OrangePixels(img, r);
-      if (row == step) QVERIFY2(orange > r.width() * r.height() / 5, qPrintable(QString::number(orange)));
-      else QVERIFY2(orange < r.width() * r.height() / 10,
-                    qPrintable(QStringLiteral("row %1 lit on S%2 (%3)").arg(row).arg(step).arg(orange)));
+      if (row == step)
+        QVERIFY2(orange > r.width() * r.height() / 5, qPrintable(QString::number(orange)));
+      else
+        QVERIFY2(orange < r.width() * r.height() / 10,
+                 qPrintable(QStringLiteral("row %1 lit on S%2 (%3)").arg(row).arg(step).arg(orange)));
     }
   }
 
@@ -214,8 +220,8 @@ class ArtworkTest : public QObject {
     QTest::newRow("graph") << "frmMain.picNDivGraf" << QSize(160, 210);
     QTest::newRow("draw title") << "frmFFdraw.Image1" << QSize(591, 66);
     for (int i = 0; i < 4; ++i)
-      QTest::newRow(qPrintable(QStringLiteral("butt %1").arg(i))) << QStringLiteral("frmFFqst.imgButt(%1)").arg(i)
-                                                                  << QSize(42, 42);
+      QTest::newRow(qPrintable(QStringLiteral("butt %1").arg(i)))
+          << QStringLiteral("frmFFqst.imgButt(%1)").arg(i) << QSize(42, 42);
     QTest::newRow("clear") << "frmFFqst.imgClear" << QSize(42, 42);
     QTest::newRow("confirm") << "frmFFqst.imgConfirm" << QSize(42, 42);
     QTest::newRow("correct studio") << "frmFFcorrect.Picture1" << QSize(303, 483);
@@ -228,8 +234,11 @@ class ArtworkTest : public QObject {
     QTest::newRow("credits emblem") << "frmCredits.Picture1" << QSize(107, 31);
     QTest::newRow("credits strip") << "frmCredits.Image1" << QSize(315, 27);
     for (int i = 0; i < 9; ++i)
-      QTest::newRow(qPrintable(QStringLiteral("key %1").arg(i)))
-          << QStringLiteral("frmRules.k(%1)").arg(i) << QSize(i == 7 ? 56 : i == 8 ? 55 : 36, 35);
+      QTest::newRow(qPrintable(QStringLiteral("key %1").arg(i))) << QStringLiteral("frmRules.k(%1)").arg(i)
+                                                                 << QSize(i == 7   ? 56
+                                                                          : i == 8 ? 55
+                                                                                   : 36,
+                                                                          35);
     QTest::newRow("logo") << "frmRules.imgLogo" << QSize(230, 230);
   }
   void screenPictures() {
@@ -244,8 +253,8 @@ class ArtworkTest : public QObject {
   }
 
   void unknownScreenPicturesAreNull() {
-    for (const char* k : {"", "frmMenu", "frmMenu.picXY", "frmMain.picMenu(0)", "frmMain.picMenu(4)",
-                          "frmRules.k(9)", "frmFFqst.imgButt(4)", "picBG"})
+    for (const char* k : {"", "frmMenu", "frmMenu.picXY", "frmMain.picMenu(0)", "frmMain.picMenu(4)", "frmRules.k(9)",
+                          "frmFFqst.imgButt(4)", "picBG"})
       QVERIFY2(res::ScreenPicture(QString::fromLatin1(k)).isNull(), k);
   }
 

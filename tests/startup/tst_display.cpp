@@ -18,9 +18,8 @@ TestDisplayModes* InstallTest(QSize current, Modes modes) {
 }
 
 // A typical list: several depths and rates of the same sizes, the last one unusual.
-const Modes kDesktop = {{640, 480, 8, 60},   {640, 480, 32, 60},   {800, 600, 16, 60},
-                        {800, 600, 32, 75},  {1024, 768, 32, 60},  {1280, 1024, 32, 60},
-                        {720, 576, 32, 50},  {1024, 768, 16, 85}};
+const Modes kDesktop = {{640, 480, 8, 60},   {640, 480, 32, 60},   {800, 600, 16, 60}, {800, 600, 32, 75},
+                        {1024, 768, 32, 60}, {1280, 1024, 32, 60}, {720, 576, 32, 50}, {1024, 768, 16, 85}};
 
 }  // namespace
 

@@ -13,12 +13,11 @@
 
 namespace {
 
-const char* const kClips[] = {"aud",       "ex",        "fade1",     "fade2",   "fade3", "ff-int", "lights-r2",
-                              "lights-r3", "lights-st", "odpocet",   "r1",      "r23",   "r4",     "tel"};
-const char* const kSounds[] = {"50-50",  "aud",    "bgm1",   "bgm2",    "bgm3",   "bgm4",    "ex",
-                               "ff",     "ff-cor", "ff-int", "ff-let",  "ff-r",   "klakson", "lights",
-                               "lights2", "menu",  "r1",     "r2",      "r3",     "r4",      "sel",
-                               "tel",    "tel-end", "w1",    "w23",     "w4",     "zb"};
+const char* const kClips[] = {"aud",       "ex",        "fade1",   "fade2", "fade3", "ff-int", "lights-r2",
+                              "lights-r3", "lights-st", "odpocet", "r1",    "r23",   "r4",     "tel"};
+const char* const kSounds[] = {"50-50",  "aud",    "bgm1", "bgm2",    "bgm3",    "bgm4",    "ex",   "ff", "ff-cor",
+                               "ff-int", "ff-let", "ff-r", "klakson", "lights",  "lights2", "menu", "r1", "r2",
+                               "r3",     "r4",     "sel",  "tel",     "tel-end", "w1",      "w23",  "w4", "zb"};
 
 // From the start-up to the menu: both notice pages left as soon as their prompt shows.
 const QString kToMenu = QStringLiteral(
@@ -48,7 +47,8 @@ class Folder {
     QDir real(QStringLiteral(PROGRAM_DIR "/qst"));
     for (const QString& n : real.entryList({"*.qst"}, QDir::Files)) QFile::copy(real.filePath(n), Path("qst/" + n));
     for (int g = 1; g <= 20; ++g) {
-      const QString prefix = g <= 15 ? QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')) : QStringLiteral("F%1").arg(g - 15);
+      const QString prefix =
+          g <= 15 ? QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')) : QStringLiteral("F%1").arg(g - 15);
       for (int n = 998; QDir(Path("qst")).entryList({prefix + "-*.qst"}, QDir::Files).size() < 2; ++n)
         WriteFile(Path(QStringLiteral("qst/%1-%2.qst").arg(prefix).arg(n)), QByteArray());
     }
@@ -160,9 +160,9 @@ class StartupTest : public QObject {
   void startDatRead_data() {
     QTest::addColumn<QByteArray>("content");  // null: no file
     QTest::addColumn<bool>("dialog");
-    QTest::addColumn<QString>("preset");      // option selected: "1", "2" or ""
+    QTest::addColumn<QString>("preset");  // option selected: "1", "2" or ""
     QTest::addColumn<bool>("ticked");
-    QTest::addColumn<QString>("full");        // FULL once the start-up runs
+    QTest::addColumn<QString>("full");  // FULL once the start-up runs
     QTest::newRow("no file") << QByteArray() << true << "" << false << "0";
     QTest::newRow("1-1 skips, window") << QByteArray("1-1\r\n") << false << "1" << true << "0";
     QTest::newRow("2-1 with blanks skips, full") << QByteArray("  2-1 \r\n") << false << "2" << true << "-1";
@@ -207,14 +207,14 @@ class StartupTest : public QObject {
     QTest::addColumn<QString>("full");
     QTest::addColumn<bool>("asksNextTime");
     QTest::addColumn<QString>("presetNextTime");
-    QTest::newRow("window, do not ask") << "click Option1\nclick Check1\nclick Command1\n" << QByteArray("1-1\r\n")
-                                        << "0" << false << "";
+    QTest::newRow("window, do not ask") << "click Option1\nclick Check1\nclick Command1\n"
+                                        << QByteArray("1-1\r\n") << "0" << false << "";
     QTest::newRow("full screen, ask") << "click Option2\nkey Enter\n" << QByteArray("2-0\r\n") << "-1" << true << "2";
     QTest::newRow("changed mind") << "click Option2\nclick Option1\nclick Check1\nclick Check1\nkey Enter\n"
                                   << QByteArray("1-0\r\n") << "0" << true << "1";
     QTest::newRow("no option") << "key Enter\n" << QByteArray("-0\r\n") << "0" << true << "";
-    QTest::newRow("no option, do not ask") << "click Check1\nclick Command1\n" << QByteArray("-1\r\n") << "0" << true
-                                           << "";
+    QTest::newRow("no option, do not ask") << "click Check1\nclick Command1\n"
+                                           << QByteArray("-1\r\n") << "0" << true << "";
   }
   void okWritesStartDat() {
     QFETCH(QString, actions);
@@ -264,18 +264,42 @@ class StartupTest : public QObject {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("graphics");
-    QTest::newRow("MPEG") << QByteArray("MPEG\r\n") << false << "mpg" << "MPEG-1" << "OK";
-    QTest::newRow("MPEG with blanks") << QByteArray("  MPEG  \r\n") << false << "mpg" << "MPEG-1" << "OK";
-    QTest::newRow("a word, then MPEG") << QByteArray("word MPEG\r\n") << false << "mpg" << "MPEG-1" << "OK";
-    QTest::newRow("first line only") << QByteArray("MPEG\r\nAVI\r\n") << false << "mpg" << "MPEG-1" << "OK";
-    QTest::newRow("MPEG-1") << QByteArray("MPEG-1\r\n") << false << "avi" << "AVI" << "OK";
-    QTest::newRow("lower case") << QByteArray("mpeg\r\n") << false << "avi" << "AVI" << "OK";
-    QTest::newRow("AVI") << QByteArray("AVI\r\n") << false << "avi" << "AVI" << "OK";
-    QTest::newRow("short line") << QByteArray("MPG\r\n") << false << "avi" << "AVI" << "OK";
-    QTest::newRow("empty file") << QByteArray("") << false << "avi" << "AVI" << "OK";
-    QTest::newRow("binary") << QByteArray("\x00\x01\xfe\xff\x80", 5) << false << "avi" << "AVI" << "OK";
-    QTest::newRow("AVI with MPEG clips only") << QByteArray("AVI\r\n") << true << "avi" << "AVI" << "chyba";
-    QTest::newRow("MPEG with MPEG clips only") << QByteArray("MPEG\r\n") << true << "mpg" << "MPEG-1" << "OK";
+    QTest::newRow("MPEG") << QByteArray("MPEG\r\n") << false << "mpg"
+                          << "MPEG-1"
+                          << "OK";
+    QTest::newRow("MPEG with blanks") << QByteArray("  MPEG  \r\n") << false << "mpg"
+                                      << "MPEG-1"
+                                      << "OK";
+    QTest::newRow("a word, then MPEG") << QByteArray("word MPEG\r\n") << false << "mpg"
+                                       << "MPEG-1"
+                                       << "OK";
+    QTest::newRow("first line only") << QByteArray("MPEG\r\nAVI\r\n") << false << "mpg"
+                                     << "MPEG-1"
+                                     << "OK";
+    QTest::newRow("MPEG-1") << QByteArray("MPEG-1\r\n") << false << "avi"
+                            << "AVI"
+                            << "OK";
+    QTest::newRow("lower case") << QByteArray("mpeg\r\n") << false << "avi"
+                                << "AVI"
+                                << "OK";
+    QTest::newRow("AVI") << QByteArray("AVI\r\n") << false << "avi"
+                         << "AVI"
+                         << "OK";
+    QTest::newRow("short line") << QByteArray("MPG\r\n") << false << "avi"
+                                << "AVI"
+                                << "OK";
+    QTest::newRow("empty file") << QByteArray("") << false << "avi"
+                                << "AVI"
+                                << "OK";
+    QTest::newRow("binary") << QByteArray("\x00\x01\xfe\xff\x80", 5) << false << "avi"
+                            << "AVI"
+                            << "OK";
+    QTest::newRow("AVI with MPEG clips only") << QByteArray("AVI\r\n") << true << "avi"
+                                              << "AVI"
+                                              << "chyba";
+    QTest::newRow("MPEG with MPEG clips only") << QByteArray("MPEG\r\n") << true << "mpg"
+                                               << "MPEG-1"
+                                               << "OK";
   }
   void gfxIni() {
     QFETCH(QByteArray, ini);
@@ -346,18 +370,19 @@ class StartupTest : public QObject {
     QTest::addColumn<bool>("starts");
     const QString gfx = "Chybějící soubor(y) grafiky!", sfx = "Chybějící soubor(y) zvuků!",
                   qst = "Chybějící soubory otázek!";
-    QTest::newRow("two sounds: one question") << QStringList{"sfx/bgm2.wav", "sfx/zb.wav"} << QStringList{} << QStringList{"Yes"}
-                                              << QStringList{sfx} << true;
-    QTest::newRow("one clip, No") << QStringList{"gfx/tel.mpg"} << QStringList{} << QStringList{"No"} << QStringList{gfx} << false;
-    QTest::newRow("sounds No before questions") << QStringList{"sfx/*.wav", "qst/*.qst"} << QStringList{} << QStringList{"No"}
-                                                << QStringList{sfx} << false;
+    QTest::newRow("two sounds: one question")
+        << QStringList{"sfx/bgm2.wav", "sfx/zb.wav"} << QStringList{} << QStringList{"Yes"} << QStringList{sfx} << true;
+    QTest::newRow("one clip, No") << QStringList{"gfx/tel.mpg"} << QStringList{} << QStringList{"No"}
+                                  << QStringList{gfx} << false;
+    QTest::newRow("sounds No before questions")
+        << QStringList{"sfx/*.wav", "qst/*.qst"} << QStringList{} << QStringList{"No"} << QStringList{sfx} << false;
     QTest::newRow("one question file left in a group") << QStringList{"qst/F3-*.qst"} << QStringList{"qst/F3-001.qst"}
-                                                       << QStringList{"Yes"}
-                                                       << QStringList{qst} << true;
+                                                       << QStringList{"Yes"} << QStringList{qst} << true;
     QTest::newRow("everything missing, Yes to all")
-        << QStringList{"gfx/*", "sfx/*", "qst/*"} << QStringList{} << QStringList{"Yes", "Yes", "Yes"} << QStringList{gfx, sfx, qst}
-        << true;
-    QTest::newRow("no qst folder") << QStringList{"qst"} << QStringList{} << QStringList{"Yes"} << QStringList{qst} << true;
+        << QStringList{"gfx/*", "sfx/*", "qst/*"} << QStringList{} << QStringList{"Yes", "Yes", "Yes"}
+        << QStringList{gfx, sfx, qst} << true;
+    QTest::newRow("no qst folder") << QStringList{"qst"} << QStringList{} << QStringList{"Yes"} << QStringList{qst}
+                                   << true;
   }
   void missingFilesAsk() {
     QFETCH(QStringList, remove);
@@ -393,12 +418,12 @@ class StartupTest : public QObject {
     }
     QCOMPARE(r.TimeOf("show frmSplash"), 1400);
     const QString wrong = "chyba";
-    QCOMPARE(Field(r.Dump("frmStartUp.Label3(1)"), "text"), questions.contains(
-        QStringLiteral("Chybějící soubor(y) grafiky!")) ? wrong : QStringLiteral("OK"));
-    QCOMPARE(Field(r.Dump("frmStartUp.Label4(1)"), "text"), questions.contains(
-        QStringLiteral("Chybějící soubor(y) zvuků!")) ? wrong : QStringLiteral("OK"));
-    QCOMPARE(Field(r.Dump("frmStartUp.Label5(1)"), "text"), questions.contains(
-        QStringLiteral("Chybějící soubory otázek!")) ? wrong : QStringLiteral("OK"));
+    QCOMPARE(Field(r.Dump("frmStartUp.Label3(1)"), "text"),
+             questions.contains(QStringLiteral("Chybějící soubor(y) grafiky!")) ? wrong : QStringLiteral("OK"));
+    QCOMPARE(Field(r.Dump("frmStartUp.Label4(1)"), "text"),
+             questions.contains(QStringLiteral("Chybějící soubor(y) zvuků!")) ? wrong : QStringLiteral("OK"));
+    QCOMPARE(Field(r.Dump("frmStartUp.Label5(1)"), "text"),
+             questions.contains(QStringLiteral("Chybějící soubory otázek!")) ? wrong : QStringLiteral("OK"));
     QCOMPARE(Field(r.Dump("frmStartUp.Label6"), "text"), QStringLiteral("spouštím hru..."));
   }
 
@@ -408,9 +433,9 @@ class StartupTest : public QObject {
     const Run r = Sim(f,
                       "until activate frmSplash\n"
                       "key Space\nwait 1000\nkey A\nwait 499\nkey Enter\n"  // 1400, 2400, 2899: too early
-                      "wait 101\nkey Space\n"                                // 3000: page 2
-                      "wait 1000\nkey Space\nwait 499\nkey F\n"              // 4000, 4499: too early
-                      "wait 101\nkey Space\nwait 10\n");                     // 4600: the menu
+                      "wait 101\nkey Space\n"                               // 3000: page 2
+                      "wait 1000\nkey Space\nwait 499\nkey F\n"             // 4000, 4499: too early
+                      "wait 101\nkey Space\nwait 10\n");                    // 4600: the menu
     QVERIFY2(r.code == 0, qPrintable(r.Journal()));
     QCOMPARE(r.TimeOf("activate frmSplash"), 1400);
     QVERIFY(r.TimeOf("cursor arrow") == 1400);
@@ -504,7 +529,8 @@ class StartupTest : public QObject {
     QCOMPARE(Field(r.Dump("frmMenu.Line2(1)", 1), "visible"), QStringLiteral("1"));
     const int first = r.Find("state frmMenu.skipFF=");
     QCOMPARE(Run::EventOf(r.lines[first]), QStringLiteral("state frmMenu.skipFF=0"));
-    QCOMPARE(Run::EventOf(r.lines[r.Find("state frmMenu.skipFF=", first + 1)]), QStringLiteral("state frmMenu.skipFF=-1"));
+    QCOMPARE(Run::EventOf(r.lines[r.Find("state frmMenu.skipFF=", first + 1)]),
+             QStringLiteral("state frmMenu.skipFF=-1"));
   }
 
   void nameLengthIsMeasured() {
@@ -528,10 +554,11 @@ class StartupTest : public QObject {
 
   void hoverMakesEntriesBold() {
     Folder f;
-    const Run r = Sim(f, kToMenu + "move lblPrav\nwait 10\ndump lblPrav\ndump lblNova\n"
-                                   "move picMenu\nwait 10\ndump lblPrav\n"
-                                   "move lblKonec\nwait 10\ndump lblKonec\ndump lblPrav\n"
-                                   "move picMenu\nwait 10\ndump lblKonec\n");
+    const Run r = Sim(f, kToMenu +
+                             "move lblPrav\nwait 10\ndump lblPrav\ndump lblNova\n"
+                             "move picMenu\nwait 10\ndump lblPrav\n"
+                             "move lblKonec\nwait 10\ndump lblKonec\ndump lblPrav\n"
+                             "move picMenu\nwait 10\ndump lblKonec\n");
     QVERIFY2(r.code == 0, qPrintable(r.Journal()));
     QCOMPARE(Field(r.Dump("frmMenu.lblPrav", 0), "bold"), QStringLiteral("1"));
     QCOMPARE(Field(r.Dump("frmMenu.lblNova", 0), "bold"), QStringLiteral("0"));
@@ -543,8 +570,9 @@ class StartupTest : public QObject {
 
   void straightToTheMainGame() {
     Folder f;
-    const Run r = Sim(f, kToMenu + "click lblNova\nclick lblSet(1)\ntype   Jana Nová\nwait 100\nkey Enter\n"
-                                   "wait 4400\nstate\nwait 200\n");
+    const Run r = Sim(f, kToMenu +
+                             "click lblNova\nclick lblSet(1)\ntype   Jana Nová\nwait 100\nkey Enter\n"
+                             "wait 4400\nstate\nwait 200\n");
     QVERIFY2(r.code == 0, qPrintable(r.Journal()));
     const qint64 enter = r.TimeOf("key Enter");
     QVERIFY(enter > 0);
@@ -609,12 +637,18 @@ class StartupTest : public QObject {
     const struct {
       const char* event;
       qint64 at;
-    } steps[] = {{"visible frmCredits.tit1 1", 200},  {"visible frmCredits.tit1 0", 1200},
-                 {"visible frmCredits.tit2 1", 1300}, {"visible frmCredits.tit2 0", 2300},
-                 {"visible frmCredits.tit3 1", 2400}, {"visible frmCredits.tit3 0", 3400},
-                 {"visible frmCredits.Label1 1", 3500}, {"visible frmCredits.Image1 1", 3500},
-                 {"visible frmCredits.Picture1 1", 3500}, {"visible frmCredits.Label1 0", 5300},
-                 {"cursor show", 5600},                 {"exit", 5600}};
+    } steps[] = {{"visible frmCredits.tit1 1", 200},
+                 {"visible frmCredits.tit1 0", 1200},
+                 {"visible frmCredits.tit2 1", 1300},
+                 {"visible frmCredits.tit2 0", 2300},
+                 {"visible frmCredits.tit3 1", 2400},
+                 {"visible frmCredits.tit3 0", 3400},
+                 {"visible frmCredits.Label1 1", 3500},
+                 {"visible frmCredits.Image1 1", 3500},
+                 {"visible frmCredits.Picture1 1", 3500},
+                 {"visible frmCredits.Label1 0", 5300},
+                 {"cursor show", 5600},
+                 {"exit", 5600}};
     for (const auto& s : steps) QCOMPARE(r.TimeOf(s.event, start) - t, s.at);
     // The pointer is back before the end, and input during the credits changes nothing.
     QVERIFY(r.Find("cursor show", start) < r.Find("exit"));

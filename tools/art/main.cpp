@@ -109,7 +109,8 @@ int MockScreen(const QString& out) {
   QFont f = res::PixelFont(QStringLiteral("MS Sans Serif"), 18);
   p.setFont(f);
   p.setPen(Qt::white);
-  p.drawText(QRect(60, 326, 520, 28), Qt::AlignCenter, QStringLiteral("Které město je hlavním městem Moravskoslezského kraje?"));
+  p.drawText(QRect(60, 326, 520, 28), Qt::AlignCenter,
+             QStringLiteral("Které město je hlavním městem Moravskoslezského kraje?"));
   const char* answers[4] = {"Ostrava", "Opava", "Olomouc", "Frýdek-Místek"};
   const QPoint at[4] = {{80, 400}, {400, 400}, {80, 448}, {400, 448}};
   for (int i = 0; i < 4; ++i)

@@ -13,10 +13,10 @@ namespace clipgen {
 constexpr int kFps = 25;
 
 struct Frame {
-  int index = 0;       // 0, 1, 2 ...
-  double t = 0;        // seconds from the clip's start
-  double length = 0;   // the clip's length in seconds
-  int w = 0, h = 0;    // picture size
+  int index = 0;      // 0, 1, 2 ...
+  double t = 0;       // seconds from the clip's start
+  double length = 0;  // the clip's length in seconds
+  int w = 0, h = 0;   // picture size
 };
 
 // One clip's drawing; built when the clip is made so that its still parts can
@@ -28,10 +28,10 @@ class Scene {
 };
 
 struct ClipSpec {
-  QString name;             // file name without ".mpg"
-  QSize size;               // picture size, both sides even
-  double seconds;           // length of the picture
-  int quality;              // -q:v for the encoder, 2 (finest) ... 4
+  QString name;    // file name without ".mpg"
+  QSize size;      // picture size, both sides even
+  double seconds;  // length of the picture
+  int quality;     // -q:v for the encoder, 2 (finest) ... 4
   std::function<std::unique_ptr<Scene>()> make;
   // The clip's own sound, or nothing for a silent clip: 16-bit stereo samples
   // at kAudioRate, interleaved.

@@ -37,20 +37,55 @@ EncodeResult EncodeClip(const ClipSpec& clip, const QString& ffmpeg, const QStri
   }
 
   const int w = clip.size.width(), h = clip.size.height();
-  QStringList args = {"-hide_banner", "-nostdin", "-loglevel", "error", "-y",
-                      "-f", "rawvideo", "-pix_fmt", "bgra",
-                      "-s", QStringLiteral("%1x%2").arg(w).arg(h),
-                      "-framerate", QString::number(kFps), "-i", "pipe:0"};
+  QStringList args = {"-hide_banner",
+                      "-nostdin",
+                      "-loglevel",
+                      "error",
+                      "-y",
+                      "-f",
+                      "rawvideo",
+                      "-pix_fmt",
+                      "bgra",
+                      "-s",
+                      QStringLiteral("%1x%2").arg(w).arg(h),
+                      "-framerate",
+                      QString::number(kFps),
+                      "-i",
+                      "pipe:0"};
   if (!wav.isEmpty()) args << "-i" << wav;
-  args << "-map" << "0:v:0";
-  if (!wav.isEmpty()) args << "-map" << "1:a:0";
-  args << "-c:v" << "mpeg1video" << "-q:v" << QString::number(clip.quality) << "-g" << "15" << "-bf" << "2"
-       << "-pix_fmt" << "yuv420p" << "-threads" << "1";
-  if (!wav.isEmpty()) args << "-c:a" << "mp2" << "-b:a" << "192k" << "-ar" << QString::number(kAudioRate) << "-ac" << "2";
-  else args << "-an";
-  args << "-fflags" << "+bitexact" << "-flags:v" << "+bitexact";
-  if (!wav.isEmpty()) args << "-flags:a" << "+bitexact";
-  args << "-f" << "mpeg" << part;
+  args << "-map"
+       << "0:v:0";
+  if (!wav.isEmpty())
+    args << "-map"
+         << "1:a:0";
+  args << "-c:v"
+       << "mpeg1video"
+       << "-q:v" << QString::number(clip.quality) << "-g"
+       << "15"
+       << "-bf"
+       << "2"
+       << "-pix_fmt"
+       << "yuv420p"
+       << "-threads"
+       << "1";
+  if (!wav.isEmpty())
+    args << "-c:a"
+         << "mp2"
+         << "-b:a"
+         << "192k"
+         << "-ar" << QString::number(kAudioRate) << "-ac"
+         << "2";
+  else
+    args << "-an";
+  args << "-fflags"
+       << "+bitexact"
+       << "-flags:v"
+       << "+bitexact";
+  if (!wav.isEmpty())
+    args << "-flags:a"
+         << "+bitexact";
+  args << "-f"
+       << "mpeg" << part;
 
   QProcess proc;
   proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -20,7 +20,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // The lamps hanging on the rig across the top of the studio.
-QPointF Lamp(int i) { return QPointF(32 + i * 57.6, 22); }
+QPointF Lamp(int i) {
+  return QPointF(32 + i * 57.6, 22);
+}
 
 // The angle (0 = straight down, positive to the left) that points a beam from `from` at `to`.
 double AimAt(QPointF from, QPointF to) {
@@ -44,8 +46,8 @@ void Flash(QPainter& p, const Frame& f, const QColor& c, double strength) {
 }
 
 // Text drawn at a scale around its own centre.
-void ScaledText(QPainter& p, QPointF at, double scale, const QString& text, int px, const QColor& c,
-                double alpha, double glow) {
+void ScaledText(QPainter& p, QPointF at, double scale, const QString& text, int px, const QColor& c, double alpha,
+                double glow) {
   if (scale <= 0.01) return;
   p.save();
   p.translate(at);
@@ -56,8 +58,8 @@ void ScaledText(QPainter& p, QPointF at, double scale, const QString& text, int 
 }
 
 // Light rising from the stage: small sparkles drifting up and fading.
-void RisingSparkles(QPainter& p, double t, int count, double fromY, double height, double spreadX,
-                    const QColor& c, double strength, std::uint32_t seed) {
+void RisingSparkles(QPainter& p, double t, int count, double fromY, double height, double spreadX, const QColor& c,
+                    double strength, std::uint32_t seed) {
   for (int i = 0; i < count; ++i) {
     const double speed = HashRange(40, 95, seed, i, 1);
     const double phase = HashRange(0, height, seed, i, 2);
@@ -70,8 +72,7 @@ void RisingSparkles(QPainter& p, double t, int count, double fromY, double heigh
 }
 
 // An expanding ring of light on the stage plane.
-void Shockwave(QPainter& p, QPointF at, double age, double life, double maxR, const QColor& c,
-               double strength) {
+void Shockwave(QPainter& p, QPointF at, double age, double life, double maxR, const QColor& c, double strength) {
   if (age < 0 || age > life) return;
   const double k = age / life;
   const double r = 20 + maxR * (1 - std::pow(1 - k, 3));
@@ -105,8 +106,8 @@ class RightSmall : public Scene {
     Glow(p, c, 300, kGoldLight, 0.85 * (1 - Smooth(0, 0.8, t)));
     Emblem(p, c, 0.6 + 0.4 * EaseOutBack(t / 0.7), 0.4 + 0.3 * std::sin(t * 5));
     RisingSparkles(p, t, 34, 350, 300, 240, kGold, 0.9 * in, 11);
-    ScaledText(p, QPointF(320, 318), 0.8 + 0.2 * EaseOutBack((t - 0.45) / 0.5), QStringLiteral("SPRÁVNĚ!"), 44,
-               kGold, Smooth(0.45, 0.8, t), 0.9);
+    ScaledText(p, QPointF(320, 318), 0.8 + 0.2 * EaseOutBack((t - 0.45) / 0.5), QStringLiteral("SPRÁVNĚ!"), 44, kGold,
+               Smooth(0.45, 0.8, t), 0.9);
   }
 
  private:
@@ -151,8 +152,8 @@ class RightMiddle : public Scene {
     Emblem(p, c, 0.55 + 0.45 * EaseOutBack(t / 0.65), 0.5 + 0.4 * std::sin(t * 4));
     wreath(true);
     RisingSparkles(p, t, 26, 350, 290, 260, kGoldLight, 0.8 * in, 23);
-    ScaledText(p, QPointF(320, 322), 0.85 + 0.15 * EaseOutBack((t - 0.5) / 0.5), QStringLiteral("SPRÁVNÁ ODPOVĚĎ"),
-               38, kGold, Smooth(0.5, 0.85, t), 0.9);
+    ScaledText(p, QPointF(320, 322), 0.85 + 0.15 * EaseOutBack((t - 0.5) / 0.5), QStringLiteral("SPRÁVNÁ ODPOVĚĎ"), 38,
+               kGold, Smooth(0.5, 0.85, t), 0.9);
   }
 
  private:
@@ -189,8 +190,8 @@ class TopPrize : public Scene {
     Emblem(p, c, 0.55 + 0.55 * EaseOutBack(t / 0.8), 0.6 + 0.4 * beat);
     ScaledText(p, QPointF(320, 268), 0.7 + 0.3 * EaseOutBack((t - 0.7) / 0.5), QStringLiteral("VYHRÁLI JSTE"), 32,
                kWhite, Smooth(0.7, 1.0, t), 0.6);
-    ScaledText(p, QPointF(320, 330), 0.4 + 0.6 * EaseOutBack((t - 1.1) / 0.7), amount_, 58,
-               kGold, Smooth(1.1, 1.4, t), 1.0 + 0.4 * beat);
+    ScaledText(p, QPointF(320, 330), 0.4 + 0.6 * EaseOutBack((t - 1.1) / 0.7), amount_, 58, kGold, Smooth(1.1, 1.4, t),
+               1.0 + 0.4 * beat);
     RisingSparkles(p, t, 30, 470, 440, 300, kGoldLight, 0.9 * in, 41);
     const double rain = Smooth(0.3, 1.2, t);
     for (int i = 0; i < 140; ++i) Confetti(p, i, t + 3.0, 640, 480, rain);
@@ -314,8 +315,7 @@ class AudienceVote : public Scene {
       QPainterPath railPath;
       railPath.moveTo(0, rail - 14 * (1 - std::pow(320.0 / 360, 2)));
       for (int x = 0; x <= 640; x += 16) railPath.lineTo(x, rail - 14 * (1 - std::pow((x - 320) / 360.0, 2)));
-      for (int x = 640; x >= 0; x -= 16)
-        railPath.lineTo(x, rail + 5 + r - 14 * (1 - std::pow((x - 320) / 360.0, 2)));
+      for (int x = 640; x >= 0; x -= 16) railPath.lineTo(x, rail + 5 + r - 14 * (1 - std::pow((x - 320) / 360.0, 2)));
       railPath.closeSubpath();
       p.drawPath(railPath);
     }
@@ -359,8 +359,8 @@ class AudienceVote : public Scene {
     p.setPen(Qt::NoPen);
     p.setBrush(bar);
     if (share > 0) p.drawRoundedRect(QRectF(152, 457, 336 * share, 8), 4, 4);
-    GlowText(p, QPointF(560, 461), QStringLiteral("%1 %").arg(static_cast<int>(std::lround(share * 100))), 18,
-             kWhite, 1.0, 0.3);
+    GlowText(p, QPointF(560, 461), QStringLiteral("%1 %").arg(static_cast<int>(std::lround(share * 100))), 18, kWhite,
+             1.0, 0.3);
   }
 
  private:
@@ -451,9 +451,9 @@ class PhoneCall : public Scene {
       if (waves > 0.5) Handset(p, friendAt, 20, 0.42 * waves);
     }
     const int dots = static_cast<int>(t * 3) % 4;
-    GlowText(p, QPointF(320, 412), QStringLiteral("VOLÁNÍ PŘÍTELI") + QString(dots, QChar('.')) +
-                                       QString(3 - dots, QChar(' ')),
-             34, kWhite, Smooth(0.1, 0.5, t), 0.6);
+    GlowText(p, QPointF(320, 412),
+             QStringLiteral("VOLÁNÍ PŘÍTELI") + QString(dots, QChar('.')) + QString(3 - dots, QChar(' ')), 34, kWhite,
+             Smooth(0.1, 0.5, t), 0.6);
   }
 
  private:
@@ -574,8 +574,8 @@ class LightShow : public Scene {
     Glow(p, QPointF(320, 200), 420, kWhite, 0.95 * reveal * std::exp(-std::max(0.0, t - 2.25) * 3.5));
     if (reveal > 0) {
       Emblem(p, QPointF(320, 180), 0.5 + 0.5 * EaseOutBack((t - 2.1) / 0.6), 0.4 + 0.3 * std::sin(t * 3));
-      ScaledText(p, QPointF(320, 310), 0.9 + 0.1 * EaseOutBack((t - 2.4) / 0.5), QStringLiteral("OTAZOVNA"), 54,
-                 kGold, Smooth(2.4, 2.8, t), 0.9);
+      ScaledText(p, QPointF(320, 310), 0.9 + 0.1 * EaseOutBack((t - 2.4) / 0.5), QStringLiteral("OTAZOVNA"), 54, kGold,
+                 Smooth(2.4, 2.8, t), 0.9);
       RisingSparkles(p, t, 24, 370, 300, 260, kGoldLight, 0.8 * Smooth(2.2, 2.8, t), 73);
     }
   }
@@ -606,8 +606,10 @@ class RightLights : public Scene {
       const double dir = (i % 2) ? 1 : -1;
       const double angle = dir * (12 + 30 * std::sin(t * speed + i * 0.7));
       QColor col;
-      if (intense_) col = k % 3 == 0 ? kWhite : kGoldLight;
-      else col = k % 3 == 0 ? kGoldLight : (k % 3 == 1 ? kCyan : kNavyLight.lighter(170));
+      if (intense_)
+        col = k % 3 == 0 ? kWhite : kGoldLight;
+      else
+        col = k % 3 == 0 ? kGoldLight : (k % 3 == 1 ? kCyan : kNavyLight.lighter(170));
       const double len = 430;
       Beam(p, Lamp(i), angle, len, 64, col, (intense_ ? 0.3 : 0.34) * in);
       const double a = angle * kPi / 180;

@@ -45,7 +45,9 @@ double HashRange(double lo, double hi, std::uint32_t a, std::uint32_t b, std::ui
   return lo + (hi - lo) * Hash01(a, b, c);
 }
 
-double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double Clamp01(double v) {
+  return std::clamp(v, 0.0, 1.0);
+}
 
 double Smooth(double e0, double e1, double x) {
   const double k = Clamp01((x - e0) / (e1 - e0));
@@ -58,12 +60,14 @@ double EaseOutBack(double x) {
   return 1 + c3 * std::pow(x - 1, 3) + c1 * std::pow(x - 1, 2);
 }
 
-double Mix(double a, double b, double k) { return a + (b - a) * k; }
+double Mix(double a, double b, double k) {
+  return a + (b - a) * k;
+}
 
 QColor MixColor(const QColor& a, const QColor& b, double k) {
   k = Clamp01(k);
-  return QColor::fromRgbF(Mix(a.redF(), b.redF(), k), Mix(a.greenF(), b.greenF(), k),
-                          Mix(a.blueF(), b.blueF(), k), Mix(a.alphaF(), b.alphaF(), k));
+  return QColor::fromRgbF(Mix(a.redF(), b.redF(), k), Mix(a.greenF(), b.greenF(), k), Mix(a.blueF(), b.blueF(), k),
+                          Mix(a.alphaF(), b.alphaF(), k));
 }
 
 QColor WithAlpha(const QColor& c, double alpha) {
@@ -147,8 +151,7 @@ QImage StudioBackdrop(int w, int h, bool floor) {
   return img;
 }
 
-void Beam(QPainter& p, QPointF from, double angleDeg, double length, double spread, const QColor& c,
-          double strength) {
+void Beam(QPainter& p, QPointF from, double angleDeg, double length, double spread, const QColor& c, double strength) {
   if (strength <= 0.003) return;
   const double a = angleDeg * kPi / 180.0;
   const QPointF dir(std::sin(a), std::cos(a));  // 0 degrees points straight down
@@ -168,7 +171,8 @@ void Beam(QPainter& p, QPointF from, double angleDeg, double length, double spre
     poly << from + side * wStart << end + side * wEnd << end - side * wEnd << from - side * wStart;
     // A beam that runs mostly up or down fades by height alone: the painter
     // fills such a gradient a whole row at a time, many times faster.
-    QLinearGradient g = std::abs(dir.y()) > 0.35 ? QLinearGradient(0, from.y(), 0, end.y()) : QLinearGradient(from, end);
+    QLinearGradient g =
+        std::abs(dir.y()) > 0.35 ? QLinearGradient(0, from.y(), 0, end.y()) : QLinearGradient(from, end);
     g.setColorAt(0.0, WithAlpha(c, strength * k));
     g.setColorAt(0.55, WithAlpha(c, strength * k * 0.45));
     g.setColorAt(1.0, WithAlpha(c, 0.0));
@@ -208,14 +212,13 @@ void Sparkle(QPainter& p, QPointF at, double r, const QColor& c, double strength
   p.setBrush(WithAlpha(MixColor(c, kWhite, 0.5), strength));
   const double t = r * 0.14;
   QPolygonF star;
-  star << at + QPointF(0, -r) << at + QPointF(t, -t) << at + QPointF(r, 0) << at + QPointF(t, t)
-       << at + QPointF(0, r) << at + QPointF(-t, t) << at + QPointF(-r, 0) << at + QPointF(-t, -t);
+  star << at + QPointF(0, -r) << at + QPointF(t, -t) << at + QPointF(r, 0) << at + QPointF(t, t) << at + QPointF(0, r)
+       << at + QPointF(-t, t) << at + QPointF(-r, 0) << at + QPointF(-t, -t);
   p.drawPolygon(star);
   p.restore();
 }
 
-void Lozenge(QPainter& p, QPointF at, double hw, double hh, const QColor& fill, const QColor& rim,
-             double rimWidth) {
+void Lozenge(QPainter& p, QPointF at, double hw, double hh, const QColor& fill, const QColor& rim, double rimWidth) {
   QPolygonF d;
   d << at + QPointF(0, -hh) << at + QPointF(hw, 0) << at + QPointF(0, hh) << at + QPointF(-hw, 0);
   p.setBrush(fill);
@@ -281,7 +284,9 @@ struct TextKey {
   QRgb rgb;
   bool operator==(const TextKey& o) const { return text == o.text && px == o.px && rgb == o.rgb; }
 };
-size_t qHash(const TextKey& k, size_t seed = 0) { return qHashMulti(seed, k.text, k.px, k.rgb); }
+size_t qHash(const TextKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.text, k.px, k.rgb);
+}
 
 struct BakedText {
   QImage face;
@@ -342,13 +347,12 @@ void Emblem(QPainter& p, QPointF at, double scale, double shine) {
   }
   GlowEllipse(p, at, 120 * scale, 80 * scale, kNavyLight, 0.35 + 0.3 * shine);
   p.drawImage(QPoint(static_cast<int>(std::lround(at.x() - it->width() / 2.0)),
-                    static_cast<int>(std::lround(at.y() - it->height() / 2.0))),
+                     static_cast<int>(std::lround(at.y() - it->height() / 2.0))),
               *it);
   if (shine > 0) GlowEllipse(p, at, 110 * scale, 70 * scale, kGold, 0.35 * shine);
 }
 
-void GlowText(QPainter& p, QPointF at, const QString& text, int px, const QColor& c, double alpha,
-              double glow) {
+void GlowText(QPainter& p, QPointF at, const QString& text, int px, const QColor& c, double alpha, double glow) {
   if (alpha <= 0.01) return;
   const BakedText& t = TextImage(text, px, c);
   // Whole pixels when nothing scales the text: a plain copy, and sharp.
@@ -368,8 +372,8 @@ void GlowText(QPainter& p, QPointF at, const QString& text, int px, const QColor
 }
 
 void Confetti(QPainter& p, int i, double t, int w, int h, double alpha) {
-  static const QColor colours[] = {kGold, kGoldLight, kWhite, kCyan, kPurple.lighter(170), kOrangeLight,
-                                   kGold, kGreenLight};
+  static const QColor colours[] = {kGold,        kGoldLight, kWhite,     kCyan, kPurple.lighter(170),
+                                   kOrangeLight, kGold,      kGreenLight};
   const double speed = HashRange(70, 150, i, 1);
   const double start = HashRange(-h, 0, i, 2);
   const double span = h + 40;

@@ -28,8 +28,7 @@ QColor WithAlpha(const QColor& c, double alpha);
 QImage StudioBackdrop(int w, int h, bool floor = true);
 
 // Additive light: these draw with the Plus mode so overlapping light adds up.
-void Beam(QPainter& p, QPointF from, double angleDeg, double length, double spread, const QColor& c,
-          double strength);
+void Beam(QPainter& p, QPointF from, double angleDeg, double length, double spread, const QColor& c, double strength);
 void Glow(QPainter& p, QPointF at, double radius, const QColor& c, double strength);
 void GlowEllipse(QPainter& p, QPointF at, double rx, double ry, const QColor& c, double strength);
 void Sparkle(QPainter& p, QPointF at, double radius, const QColor& c, double strength);
@@ -40,8 +39,7 @@ void Lozenge(QPainter& p, QPointF at, double halfW, double halfH, const QColor& 
 // The show's emblem: a gold-rimmed navy lozenge with a question mark.
 void Emblem(QPainter& p, QPointF at, double scale, double shine);
 // Text with a soft glow behind it, centred on `at`.
-void GlowText(QPainter& p, QPointF at, const QString& text, int pixels, const QColor& c, double alpha,
-              double glow);
+void GlowText(QPainter& p, QPointF at, const QString& text, int pixels, const QColor& c, double alpha, double glow);
 // Confetti: piece `i` of a shower over a w x h picture at time t.
 void Confetti(QPainter& p, int i, double t, int w, int h, double alpha);
 // Darken the whole picture towards black by `amount` 0 ... 1.

@@ -16,7 +16,9 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kTable = 4096;
 constexpr double kBeat = 0.5;  // 120 beats a minute
 
-double Freq(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double Freq(double midi) {
+  return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 struct Stereo {
   std::vector<float> l, r;
@@ -57,9 +59,12 @@ void Brass(Stereo& out, const Tables& tab, double start, double length, double m
   for (size_t k = 0; k < n; ++k) {
     const double t = static_cast<double>(k) / rate;
     double env;
-    if (t < 0.025) env = t / 0.025;
-    else if (t < 0.12) env = 1.0 - 0.22 * (t - 0.025) / 0.095;
-    else env = 0.78;
+    if (t < 0.025)
+      env = t / 0.025;
+    else if (t < 0.12)
+      env = 1.0 - 0.22 * (t - 0.025) / 0.095;
+    else
+      env = 0.78;
     if (t > length) env *= std::max(0.0, 1 - (t - length) / release);
     const double vib = t > 0.25 ? 1 + 0.004 * std::sin(2 * kPi * 5.2 * t) : 1;
     phase += f * vib / rate;
@@ -94,7 +99,9 @@ void HighPass(std::vector<float>& x, double cutoff) {
   }
 }
 
-double Noise(std::uint32_t i, std::uint32_t seed) { return Hash01(i, seed) * 2 - 1; }
+double Noise(std::uint32_t i, std::uint32_t seed) {
+  return Hash01(i, seed) * 2 - 1;
+}
 
 void Cymbal(Stereo& out, double start, double gain, std::uint32_t seed) {
   const size_t s0 = static_cast<size_t>(start * kAudioRate);
@@ -178,14 +185,36 @@ QVector<qint16> CelebrationSound(double seconds) {
   const Tables tab;
 
   // The fanfare: eight bars, then the call once more and the long last chord.
-  const Note tune[] = {
-      {0, 1 / 3.0, 67},  {1 / 3.0, 1 / 3.0, 67}, {2 / 3.0, 1 / 3.0, 67}, {1, 2, 72},   {3, 0.5, 76},
-      {3.5, 0.5, 79},    {4, 3, 84},             {7, 0.5, 83},           {7.5, 0.5, 81}, {8, 1, 79},
-      {9, 1, 76},        {10, 1, 79},            {11, 1, 81},            {12, 3, 79},  {15, 1 / 3.0, 77},
-      {15 + 1 / 3.0, 1 / 3.0, 76}, {15 + 2 / 3.0, 1 / 3.0, 74}, {16, 2, 72}, {18, 1, 76}, {19, 1, 79},
-      {20, 2, 84},       {22, 2, 81},            {24, 1, 79},            {25, 1, 77},  {26, 1, 76},
-      {27, 1, 74},       {28, 3.5, 72},          {32, 1 / 3.0, 67},      {32 + 1 / 3.0, 1 / 3.0, 67},
-      {32 + 2 / 3.0, 1 / 3.0, 67}};
+  const Note tune[] = {{0, 1 / 3.0, 67},
+                       {1 / 3.0, 1 / 3.0, 67},
+                       {2 / 3.0, 1 / 3.0, 67},
+                       {1, 2, 72},
+                       {3, 0.5, 76},
+                       {3.5, 0.5, 79},
+                       {4, 3, 84},
+                       {7, 0.5, 83},
+                       {7.5, 0.5, 81},
+                       {8, 1, 79},
+                       {9, 1, 76},
+                       {10, 1, 79},
+                       {11, 1, 81},
+                       {12, 3, 79},
+                       {15, 1 / 3.0, 77},
+                       {15 + 1 / 3.0, 1 / 3.0, 76},
+                       {15 + 2 / 3.0, 1 / 3.0, 74},
+                       {16, 2, 72},
+                       {18, 1, 76},
+                       {19, 1, 79},
+                       {20, 2, 84},
+                       {22, 2, 81},
+                       {24, 1, 79},
+                       {25, 1, 77},
+                       {26, 1, 76},
+                       {27, 1, 74},
+                       {28, 3.5, 72},
+                       {32, 1 / 3.0, 67},
+                       {32 + 1 / 3.0, 1 / 3.0, 67},
+                       {32 + 2 / 3.0, 1 / 3.0, 67}};
   for (const Note& n : tune) {
     Brass(mix, tab, n.beat * kBeat, n.beats * kBeat * 0.92, n.midi, 0.20, -0.15, -4);
     Brass(mix, tab, n.beat * kBeat, n.beats * kBeat * 0.92, n.midi, 0.20, 0.15, 4);

@@ -33,7 +33,9 @@ QString Trimmed(const QString& s) {
   return s.mid(from, to - from);
 }
 
-int Twips(const QString& text) { return static_cast<int>(std::lround(res::TextWidthTwips(text, "MS Sans Serif", 13.5))); }
+int Twips(const QString& text) {
+  return static_cast<int>(std::lround(res::TextWidthTwips(text, "MS Sans Serif", 13.5)));
+}
 
 struct Texts {
   QString question;
@@ -106,7 +108,8 @@ int RunCheck(const QString& qstDir, bool strict) {
       report.Add(name, Severity::Error,
                  QStringLiteral("is %1 bytes, shorter than the %2-byte record").arg(bytes.size()).arg(size));
     } else if (bytes.size() > size) {
-      report.Add(name, Severity::Note, QStringLiteral("is longer than the %1-byte record; the rest is never read").arg(size));
+      report.Add(name, Severity::Note,
+                 QStringLiteral("is longer than the %1-byte record; the rest is never read").arg(size));
     }
 
     Texts texts;
@@ -149,8 +152,8 @@ int RunCheck(const QString& qstDir, bool strict) {
   int mainTotal = 0, qualifierTotal = 0;
   for (int i = 1; i <= kLevels + kGroups; ++i) {
     const Slot slot = i <= kLevels ? Slot{false, i} : Slot{true, i - kLevels};
-    const QString where = slot.qualifier ? QStringLiteral("group %1").arg(slot.Label())
-                                         : QStringLiteral("level %1").arg(slot.Label());
+    const QString where =
+        slot.qualifier ? QStringLiteral("group %1").arg(slot.Label()) : QStringLiteral("level %1").arg(slot.Label());
     (slot.qualifier ? qualifierTotal : mainTotal) += counts[i];
     Say(QStringLiteral("%1: %2 question(s), %3 drawable").arg(where).arg(counts[i]).arg(drawable[i]));
     if (counts[i] < 2) {

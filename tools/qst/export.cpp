@@ -89,9 +89,8 @@ int RunExport(const QString& qstDir) {
       continue;
     }
     if (QFileInfo(path).size() < size)
-      Complain(QStringLiteral("%1: shorter than the %2-byte record, the missing part reads as blank")
-                   .arg(e.name)
-                   .arg(size));
+      Complain(
+          QStringLiteral("%1: shorter than the %2-byte record, the missing part reads as blank").arg(e.name).arg(size));
     bool altered = false;
     row.question = Field(question, &altered);
     for (int a = 0; a < 4; ++a) row.answers[a] = Field(answers[a], &altered);

@@ -83,7 +83,8 @@ int RunImport(const QStringList& sources, const QString& qstDir) {
   // Any spelling of a name counts as taken, so nothing clashes where case is ignored.
   QSet<QString> taken;
   if (dirInfo.exists()) {
-    const QStringList names = QDir(qstDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names =
+        QDir(qstDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& n : names) {
       Slot s;
       int number = 0;

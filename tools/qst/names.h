@@ -24,11 +24,11 @@ QString FileName(Slot slot, int number);
 
 // How the counting at start-up sees one name of the qst folder.
 struct NameVerdict {
-  int countIndex = 0;     // 1..20 when counted, 0 when ignored
-  Slot slot;              // meaningful when drawable
-  int number = 0;         // the NNN of the name when it has one
-  bool drawable = false;  // counted and can come out of the draw
-  QString why;            // for ignored or never-drawn names: the reason
+  int countIndex = 0;              // 1..20 when counted, 0 when ignored
+  Slot slot;                       // meaningful when drawable
+  int number = 0;                  // the NNN of the name when it has one
+  bool drawable = false;           // counted and can come out of the draw
+  QString why;                     // for ignored or never-drawn names: the reason
   bool looksLikeQuestion = false;  // ignored, but probably meant as a question file
 };
 NameVerdict ClassifyName(const QString& name);

@@ -1,8 +1,8 @@
 #include "source.h"
 
 #include <QRegularExpression>
-#include <algorithm>
 #include <QStringDecoder>
+#include <algorithm>
 
 #include "questions/records.h"
 
@@ -12,7 +12,9 @@ namespace {
 
 const char* const kColumnNames[] = {"level", "question", "A", "B", "C", "D", "right", "author", "corrected"};
 
-QString CodePoint(QChar c) { return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper(); }
+QString CodePoint(QChar c) {
+  return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+}
 
 // Checks one text field; returns an empty string when it is fine.
 QString CheckText(const QString& column, const QString& text, int width, bool required) {
@@ -100,16 +102,15 @@ QList<SourceRow> ParseSource(const QString& fileName, const QByteArray& bytes, Q
     row.line = lineNo;
     QStringList problems;
     const bool levelOk = ParseLevel(cols[0], &row.slot);
-    if (!levelOk)
-      problems << QStringLiteral("level '%1' is not 1 to 15 or F1 to F5").arg(cols[0]);
+    if (!levelOk) problems << QStringLiteral("level '%1' is not 1 to 15 or F1 to F5").arg(cols[0]);
     row.question = cols[1];
     if (const QString p = CheckText(QStringLiteral("question"), row.question, qbank::kQuestionTextWidth, true);
         !p.isEmpty())
       problems << p;
     for (int a = 0; a < 4; ++a) {
       row.answers[a] = cols[2 + a];
-      const QString p = CheckText(QStringLiteral("answer %1").arg(QChar('A' + a)), row.answers[a], qbank::kAnswerWidth,
-                                  true);
+      const QString p =
+          CheckText(QStringLiteral("answer %1").arg(QChar('A' + a)), row.answers[a], qbank::kAnswerWidth, true);
       if (!p.isEmpty()) problems << p;
     }
     row.right = cols[6];
@@ -130,15 +131,16 @@ QList<SourceRow> ParseSource(const QString& fileName, const QByteArray& bytes, Q
     for (const QString& p : problems) fail(lineNo, p);
     if (problems.isEmpty()) rows.append(row);
   }
-  if (!haveHeader) fail(lines.size(), QStringLiteral("no header line: expected the tab-separated names "
-                                                     "level question A B C D right author corrected"));
+  if (!haveHeader)
+    fail(lines.size(), QStringLiteral("no header line: expected the tab-separated names "
+                                      "level question A B C D right author corrected"));
   return rows;
 }
 
 QString FormatRow(const SourceRow& row) {
   QStringList cols;
-  cols << row.slot.SourceLevel() << row.question << row.answers[0] << row.answers[1] << row.answers[2]
-       << row.answers[3] << row.right << row.author << QString::number(row.corrected);
+  cols << row.slot.SourceLevel() << row.question << row.answers[0] << row.answers[1] << row.answers[2] << row.answers[3]
+       << row.right << row.author << QString::number(row.corrected);
   return cols.join(QLatin1Char('\t'));
 }
 

@@ -7,11 +7,11 @@
 namespace sfx {
 
 struct SoundRecipe {
-    const char *name;       // file name without ".wav"
-    const char *use;        // where the game plays it, for the listing
-    std::vector<float> (*render)();
+  const char *name;  // file name without ".wav"
+  const char *use;   // where the game plays it, for the listing
+  std::vector<float> (*render)();
 };
 
 const std::vector<SoundRecipe> &AllSounds();
 
-} // namespace sfx
+}  // namespace sfx
