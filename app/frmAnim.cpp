@@ -1,11 +1,13 @@
 #include "app/frmAnim.h"
 
-#include "app/audience_graph.h"
-#include "app/shared_state.h"
-#include "app/stage.h"
 #include "resources/bitmaps.h"
+#include "ui/shared_state.h"
+#include "ui/stage.h"
 
 namespace {
+
+// When the end timer calls the caller's hand-back.
+enum class HandsBack { Never, BeforeClosing, AfterClosing };
 
 // What each action plays and how long it runs.
 struct AnimAction {
@@ -16,20 +18,22 @@ struct AnimAction {
   bool soundAtStart;  // played at activation (else by Timer2)
   bool prize;         // the amount banner is shown
   int timer1, timer2, timer3;
+  HandsBack handsBack;
 };
 
+constexpr auto kBefore = HandsBack::BeforeClosing;
 // clang-format off
 constexpr AnimAction kActions[] = {
-  // code clip         rate  sound                 start  prize  T1     T2    T3
-  { 0, "r1",        1.0, "",                    false, true,   4000,    0,    0},
-  { 1, "r23",       1.0, "sfx/lights2.wav",     false, true,   6600, 3000,    0},
-  { 2, "r4",        1.0, "",                    false, false, 19800,    0,    0},
-  { 3, "ex",        1.0, "sfx/ex.wav",          true,  true,   7200,    0,    0},
-  { 4, "aud",       1.0, "sfx/aud.wav",         true,  false, 16000, 14000, 8000},
-  { 5, "tel",       1.0, "",                    false, false,  3700,    0,    0},
-  { 6, "ff-int",    1.0, "",                    false, false,  3600,    0,    0},
-  { 9, "lights-st", 0.8, "sfx/lights.wav",      true,  false,  4500,    0,    0},
-  {10, "r23",       0.8, "",                    false, true,   9550, 4500,    0},
+  // code clip         rate  sound                 start  prize  T1     T2    T3    hand-back
+  { 0, "r1",        1.0, "",                    false, true,   4000,    0,    0, kBefore},
+  { 1, "r23",       1.0, "sfx/lights2.wav",     false, true,   6600, 3000,    0, kBefore},
+  { 2, "r4",        1.0, "",                    false, false, 19800,    0,    0, kBefore},
+  { 3, "ex",        1.0, "sfx/ex.wav",          true,  true,   7200,    0,    0, kBefore},
+  { 4, "aud",       1.0, "sfx/aud.wav",         true,  false, 16000, 14000, 8000, kBefore},
+  { 5, "tel",       1.0, "",                    false, false,  3700,    0,    0, HandsBack::AfterClosing},
+  { 6, "ff-int",    1.0, "",                    false, false,  3600,    0,    0, HandsBack::Never},
+  { 9, "lights-st", 0.8, "sfx/lights.wav",      true,  false,  4500,    0,    0, kBefore},
+  {10, "r23",       0.8, "",                    false, true,   9550, 4500,    0, kBefore},
 };
 // clang-format on
 
@@ -39,18 +43,9 @@ const AnimAction* Find(int code) {
   return nullptr;
 }
 
-// Where action 9 hands back, by the caller's mark.
-struct MarkTarget {
-  const char* mark;
-  const char* screen;
-  const char* procedure;
-};
-constexpr MarkTarget kMarks[] = {
-    {"M", "frmMenu", "OZIVIT"}, {"R", "frmFFresults", "OZIVIT"}, {"L", "frmLoad", "FinishLoad"}};
-
 }  // namespace
 
-frmAnim::frmAnim() : Screen(QStringLiteral("frmAnim")) {
+frmAnim::frmAnim(ProgramContext& context) : Screen(context, QStringLiteral("frmAnim")) {
   picAnim = Add<PictureBox>("picAnim");
   picAnim->BackColor = QColor(0, 0, 128);
   picAnim->Move(0, 0, 9600, 7200);
@@ -78,8 +73,22 @@ frmAnim::frmAnim() : Screen(QStringLiteral("frmAnim")) {
   Timer3->OnTick = [this] { Timer3Tick(); };
 }
 
+frmAnim* frmAnim::Start(Stage& stage, AnimRequest request) {
+  stage.Context().vars.frmAnim.AKCE = static_cast<int16_t>(request.action);
+  const bool marked = !request.mark.isEmpty();
+  frmAnim* anim = marked ? stage.Load<frmAnim>() : stage.Show<frmAnim>();
+  if (!anim) return nullptr;
+  if (marked) anim->Timer3->Tag = request.mark;
+  anim->handBack_ = std::move(request.handBack);
+  if (request.vote)
+    ShowVote(*request.vote, {anim->colNDivA, anim->colNDivB, anim->colNDivC, anim->colNDivD},
+             {anim->lblNDivA, anim->lblNDivB, anim->lblNDivC, anim->lblNDivD});
+  if (marked) stage.Show<frmAnim>();
+  return anim;
+}
+
 QString frmAnim::Clip(const QString& name) const {
-  return Runtime::Get().ProgramPath("gfx/" + name + "." + Vars().frmStartUp.FormatAnimace);
+  return Rt().ProgramPath("gfx/" + name + "." + Vars().frmStartUp.FormatAnimace);
 }
 
 void frmAnim::Load() {
@@ -94,7 +103,8 @@ void frmAnim::Load() {
   picAnim->SetVisible(true);
   pic->SetVisible(false);
 
-  WMPanim->SetRate(action_ == 9 || action_ == 10 ? 0.8 : 1.0);
+  const AnimAction* a = Find(action_);
+  WMPanim->SetRate(a ? a->rate : 1.0);
   // The clips take their own frame size: a 640 x 480 clip fills the screen.
   WMPanim->AutoSize = true;
   WMPanim2->AutoSize = true;
@@ -105,10 +115,9 @@ void frmAnim::Load() {
   pic->SetPicture(QStringLiteral("C%1").arg(main.HodnotaOtazkyShow, 2, 10, QLatin1Char('0')));
   pic->Move((WidthTw() - pic->Width()) / 2, 5940, pic->Width(), pic->Height());
 
-  const AnimAction* a = Find(action_);
   if (!a) return;  // an unknown action plays nothing and never ends by itself
   WMPanim->SetFileName(Clip(QString::fromLatin1(a->clip)));
-  if (*a->sound) WMPanimSND->SetFileName(Runtime::Get().ProgramPath(QString::fromLatin1(a->sound)));
+  if (*a->sound) WMPanimSND->SetFileName(Rt().ProgramPath(QString::fromLatin1(a->sound)));
   if (action_ == 1) {
     const bool bigLights = main.HodnotaOtazky >= 10 || main.HodnotaOtazkyShow <= 5;
     WMPanim2->SetFileName(Clip(bigLights ? "lights-r3" : "lights-r2"));
@@ -124,29 +133,15 @@ void frmAnim::Load() {
   Timer1->Stop();
   Timer2->Stop();
   Timer3->Stop();
-  if (action_ == 4) {
-    // The graph as it stands on the main screen.
-    if (Screen* m = Stage::Get().Find("frmMain")) {
-      const char* names[4] = {"A", "B", "C", "D"};
-      Label* labels[4] = {lblNDivA, lblNDivB, lblNDivC, lblNDivD};
-      Shape* cols[4] = {colNDivA, colNDivB, colNDivC, colNDivD};
-      for (int i = 0; i < 4; ++i) {
-        if (auto* l = dynamic_cast<Label*>(m->FindControl(QStringLiteral("lblNDiv") + names[i])))
-          labels[i]->SetCaption(l->Caption());
-        if (auto* c = m->FindControl(QStringLiteral("colNDiv") + names[i]))
-          cols[i]->Move(cols[i]->Left(), c->Top(), cols[i]->Width(), c->Height());
-      }
-    }
-  }
 }
 
 void frmAnim::Activate() {
   const AnimAction* a = Find(action_);
   if (!pointerHidden_) {
     pointerHidden_ = true;
-    Runtime::Get().ShowCursor(false);
+    Rt().ShowCursor(false);
   }
-  Runtime::Get().DoEvents();
+  Rt().DoEvents();
   if (IsClosed() || !a) return;
   if (a->prize) pic->SetVisible(true);
   if (a->soundAtStart) WMPanimSND->Play();
@@ -179,27 +174,20 @@ void frmAnim::Timer3Tick() {
 }
 
 void frmAnim::Timer1Tick() {
-  auto& stage = Stage::Get();
-  const int action = action_;
-  if (action == 2 || action == 3) stage.Show("frmMenu");
-  if (action == 4) stage.Call("frmMain", "OziveniPoNDiv");
-  if (action == 0 || action == 1 || action == 2 || action == 3 || action == 10)
-    stage.Call("frmMain", "OziveniPoOdpovedi");
-  if (action == 9) {
-    for (const auto& m : kMarks)
-      if (Timer3->Tag == QLatin1String(m.mark)) stage.Call(m.screen, m.procedure);
-  }
+  const AnimAction* a = Find(action_);
+  if (action_ == 2 || action_ == 3) Screens().Show(Landmark::Menu);
+  if (a->handsBack == HandsBack::BeforeClosing) handBack_(Rt(), Name());
   Close();
-  Runtime::Get().DoEvents();
-  if (action == 5) stage.Call("frmMain", "OziveniPoNTel");
+  Rt().DoEvents();
+  if (a->handsBack == HandsBack::AfterClosing) handBack_(Rt(), Name());
 }
 
 void frmAnim::Unload() {
   if (pointerHidden_) {
     pointerHidden_ = false;
-    Runtime::Get().ShowCursor(true);
+    Rt().ShowCursor(true);
   }
-  Runtime::Get().DoEvents();
+  Rt().DoEvents();
   Timer1->Stop();
   Timer2->Stop();
   Timer3->Stop();

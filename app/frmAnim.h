@@ -1,11 +1,25 @@
 #pragma once
 // The animation screen: the full-screen clips after answers, for two
 // lifelines, the qualifier intro and the light-show transitions.
-#include "app/screen.h"
+#include <optional>
+
+#include "ui/audience_graph.h"
+#include "ui/hand_back.h"
+#include "ui/screen.h"
+
+class Stage;
+
+// What a caller starts the animation screen with.
+struct AnimRequest {
+  int action = 0;     // AKCE: which clip, sounds and timers
+  QString mark;       // the caller's mark, kept as Timer3's tag ("M" menu, "R" qualifier results, "L" load screen)
+  HandBack handBack;  // called when the end timer fires; action 6 hands back nothing
+  std::optional<AudienceVote> vote;  // the graph of the audience animation (action 4)
+};
 
 class frmAnim : public Screen {
  public:
-  frmAnim();
+  explicit frmAnim(ProgramContext& context);
   PictureBox* picAnim;
   MediaPlayer *WMPanim, *WMPanim2, *WMPanimSND;
   PictureBox* pic;
@@ -13,6 +27,10 @@ class frmAnim : public Screen {
   Shape *colNDivA, *colNDivB, *colNDivC, *colNDivD;
   Label *lblNDivA, *lblNDivB, *lblNDivC, *lblNDivD;
   GameTimer *Timer1, *Timer2, *Timer3;
+
+  // Sets AKCE and shows the screen. A caller with a mark has the screen
+  // loaded first, marked, and then shown.
+  static frmAnim* Start(Stage& stage, AnimRequest request);
 
   void Load() override;
   void Activate() override;
@@ -25,4 +43,5 @@ class frmAnim : public Screen {
   QString Clip(const QString& name) const;
   int action_ = 0;
   bool pointerHidden_ = false;
+  HandBack handBack_;
 };

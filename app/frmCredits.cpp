@@ -1,10 +1,10 @@
 #include "app/frmCredits.h"
 
-#include "app/shared_state.h"
 #include "media/display.h"
 #include "resources/bitmaps.h"
+#include "ui/shared_state.h"
 
-frmCredits::frmCredits() : Screen(QStringLiteral("frmCredits")) {
+frmCredits::frmCredits(ProgramContext& context) : Screen(context, QStringLiteral("frmCredits")) {
   const struct {
     PictureBox** box;
     const char* name;
@@ -50,7 +50,7 @@ void frmCredits::Load() {
 void frmCredits::Activate() {
   if (started_) return;
   started_ = true;
-  auto& rt = Runtime::Get();
+  auto& rt = Rt();
   rt.ShowCursor(false);
   rt.Pause(200);
   for (PictureBox* t : {tit1, tit2, tit3}) {

@@ -1,11 +1,11 @@
 #pragma once
 // The credits: three title pictures and the closing credit, then the display
 // comes back and the program ends.
-#include "app/screen.h"
+#include "ui/screen.h"
 
 class frmCredits : public Screen {
  public:
-  frmCredits();
+  explicit frmCredits(ProgramContext& context);
   PictureBox *tit1, *tit2, *tit3;
   PictureBox* Picture1;
   Label* Label1;

@@ -3,12 +3,12 @@
 #include <QFontMetricsF>
 #include <cmath>
 
-#include "app/shared_state.h"
-#include "app/stage.h"
 #include "media/display.h"
 #include "resources/bitmaps.h"
+#include "ui/shared_state.h"
+#include "ui/stage.h"
 
-frmSplash::frmSplash() : Screen(QStringLiteral("frmSplash")) {
+frmSplash::frmSplash(ProgramContext& context) : Screen(context, QStringLiteral("frmSplash")) {
   Picture1 = Add<PictureBox>("Picture1");
   Picture1->Move(240, 300, 9135, 6255);
   Picture2 = Add<PictureBox>("Picture2");
@@ -99,7 +99,7 @@ void frmSplash::Load() {
   Picture2->BackColor = QColor(0, 0, 0);
   Timer1->Tag.clear();
   Timer1->Stop();
-  Runtime::Get().SetAppPointer(AppPointer::Arrow);
+  Rt().SetAppPointer(AppPointer::Arrow);
 
   // Full screen: remember the desktop and switch to 640 x 480, once per run.
   auto& v = Vars().frmSplash;
@@ -129,7 +129,7 @@ void frmSplash::KeyPress(int& ascii) {
   // Until the prompt shows on this page a key does nothing.
   if (Timer1->Tag != QLatin1String("A")) return;
   if (Picture2->Visible()) {
-    Stage::Get().Show("frmMenu");
+    Screens().Show(Landmark::Menu);
     Close();
     return;
   }

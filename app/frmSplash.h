@@ -1,11 +1,11 @@
 #pragma once
 // The notice screen: two pages of notices, each left with a key once the
 // prompt has appeared; then the menu. Switches to full screen when chosen.
-#include "app/screen.h"
+#include "ui/screen.h"
 
 class frmSplash : public Screen {
  public:
-  frmSplash();
+  explicit frmSplash(ProgramContext& context);
   PictureBox* Picture1;
   PictureBox* Picture2;
   Label *Label1, *Label3, *Label9, *Label5, *Label6, *Label8, *Label10, *Label7;

@@ -12,9 +12,10 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "app/shared_state.h"
-#include "app/stage.h"
+#include "app/frmStartUp.h"
 #include "resources/fonts.h"
+#include "ui/shared_state.h"
+#include "ui/stage.h"
 
 bool frmStart2::UseNativeDialog = false;
 
@@ -179,7 +180,7 @@ class NativeStartDialog : public QDialog {
 }  // namespace
 
 // ---- the screen ------------------------------------------------------------------
-frmStart2::frmStart2() : Screen(QStringLiteral("frmStart2"), 3375, 2040) {
+frmStart2::frmStart2(ProgramContext& context) : Screen(context, QStringLiteral("frmStart2"), 3375, 2040) {
   Caption = QStringLiteral(" Otazovna");
   BackColor = QColor(212, 208, 200);
   Scene()->setBackgroundBrush(BackColor);
@@ -215,7 +216,7 @@ void frmStart2::SelectOption(ChoiceControl* o) {
 }
 
 void frmStart2::Load() {
-  const StartChoice c = ReadStartFile(Runtime::Get().ProgramPath("start.dat"));
+  const StartChoice c = ReadStartFile(Rt().ProgramPath("start.dat"));
   if (c.valid) {
     Check1->SetValue(c.dontAsk);
     if (c.mode == QLatin1Char('1')) SelectOption(Option1);
@@ -226,7 +227,7 @@ void frmStart2::Load() {
     }
   }
   // Esc in the native dialog ends the program; nothing is written.
-  if (UseNativeDialog && !RunNativeDialog()) Runtime::Get().End(0);
+  if (UseNativeDialog && !RunNativeDialog()) Rt().End(0);
 }
 
 bool frmStart2::RunNativeDialog() {
@@ -245,7 +246,10 @@ bool frmStart2::RunNativeDialog() {
 }
 
 void frmStart2::KeyDown(int& keyCode, int) {
-  if (keyCode == keys::kEsc) Runtime::Get().End(0);
+  if (keyCode == keys::kEsc) {
+    Rt().End(0);
+    return;
+  }
   if (keyCode == keys::kEnter) {
     keyCode = 0;
     Command1Click();
@@ -253,7 +257,7 @@ void frmStart2::KeyDown(int& keyCode, int) {
 }
 
 void frmStart2::Command1Click() {
-  const QString path = Runtime::Get().ProgramPath("start.dat");
+  const QString path = Rt().ProgramPath("start.dat");
   // A read-only file from an earlier run is replaced all the same.
   if (QFileInfo::exists(path)) QFile::setPermissions(path, kNormal);
   QFile f(path);
@@ -268,5 +272,5 @@ void frmStart2::ApplyDisplayChoice() {
   if (Option1->Value) Vars().frmSplash.FULL = kFalse;
   if (Option2->Value) Vars().frmSplash.FULL = kTrue;
   Close();
-  Stage::Get().Show("frmStartUp");
+  Screens().Show<frmStartUp>();
 }

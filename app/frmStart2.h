@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "app/screen.h"
+#include "ui/screen.h"
 
 // The stored choice: one line "M-C" (M = 1 window, 2 full screen, or
 // nothing; C = 1 do not ask again, 0 ask).
@@ -36,7 +36,7 @@ class ChoiceControl : public Control {
 
 class frmStart2 : public Screen {
  public:
-  frmStart2();
+  explicit frmStart2(ProgramContext& context);
   ChoiceControl *Option1, *Option2, *Check1, *Command1;
 
   void Load() override;

@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <QPainter>
 
-#include "app/program.h"
-#include "app/shared_state.h"
-#include "app/stage.h"
+#include "app/frmSplash.h"
 #include "questions/bank.h"
+#include "ui/shared_state.h"
+#include "ui/stage.h"
 
 const char* const frmStartUp::kClips[14] = {"aud",    "ex",        "fade1",     "fade2",     "fade3",
                                             "ff-int", "lights-r2", "lights-r3", "lights-st", "odpocet",
@@ -53,7 +53,7 @@ constexpr QFile::Permissions kNormal =
 
 }  // namespace
 
-frmStartUp::frmStartUp() : Screen(QStringLiteral("frmStartUp"), 3255, 2820) {
+frmStartUp::frmStartUp(ProgramContext& context) : Screen(context, QStringLiteral("frmStartUp"), 3255, 2820) {
   Caption = QStringLiteral("Otazovna   Start-Up");
   BackColor = kGrey;
   Scene()->setBackgroundBrush(BackColor);
@@ -98,6 +98,11 @@ frmStartUp::frmStartUp() : Screen(QStringLiteral("frmStartUp"), 3255, 2820) {
   Label6->Move(120, 2250, 2775, 255);
 }
 
+AnimationFormat FormatFromFirstLine(const QString& firstLine) {
+  if (firstLine.trimmed().endsWith(QLatin1String("MPEG"))) return {"mpg", "MPEG-1"};
+  return {"avi", "AVI"};
+}
+
 void frmStartUp::Load() {
   for (Label** row : {Label1, Label2, Label3, Label4, Label5}) {
     row[0]->SetCaption(QString());
@@ -114,16 +119,19 @@ void frmStartUp::Activate() {
   RunChecks();
 }
 
-void frmStartUp::AskToGoOn(const QString& what, Label* result) {
-  const MsgAnswer a =
-      Runtime::Get().MessageBox(QStringLiteral("chyba"), what + QStringLiteral("\r\nChcete hru přesto spustit?"),
-                                MsgButtons::YesNo, MsgIcon::Warning);
-  if (a == MsgAnswer::No) Runtime::Get().End(0);
+bool frmStartUp::AskToGoOn(const QString& what, Label* result) {
+  const MsgAnswer a = Rt().MessageBox(QStringLiteral("chyba"), what + QStringLiteral("\r\nChcete hru přesto spustit?"),
+                                      MsgButtons::YesNo, MsgIcon::Warning);
+  if (a == MsgAnswer::No) {
+    Rt().End(0);
+    return false;
+  }
   result->SetCaption(QStringLiteral("chyba"));
+  return true;
 }
 
 void frmStartUp::RunChecks() {
-  auto& rt = Runtime::Get();
+  auto& rt = Rt();
   auto& vars = Vars().frmStartUp;
   vars.PocetOtazek.fill(0);
   rt.DoEvents();
@@ -141,6 +149,7 @@ void frmStartUp::RunChecks() {
   if (!QFileInfo(ini).isFile()) {
     rt.MessageBox(QStringLiteral("chyba"), QStringLiteral("Nenalezen soubor gfx.ini!"), MsgButtons::Ok, MsgIcon::Error);
     rt.End(0);
+    return;
   }
   QByteArray line;
   QFile f(ini);
@@ -151,7 +160,7 @@ void frmStartUp::RunChecks() {
   const int brk = line.indexOf('\r');
   if (brk >= 0) line.truncate(brk);
   if (line.endsWith('\n')) line.chop(1);
-  const program::AnimationFormat fmt = program::FormatFromFirstLine(QString::fromLatin1(line));
+  const AnimationFormat fmt = FormatFromFirstLine(QString::fromLatin1(line));
   vars.FormatAnimace = fmt.extension;
   Label2[1]->SetCaption(fmt.label);
   rt.Pause(100);
@@ -164,8 +173,8 @@ void frmStartUp::RunChecks() {
       graphicsOk_ = false;
   if (graphicsOk_)
     Label3[1]->SetCaption(QStringLiteral("OK"));
-  else
-    AskToGoOn(QStringLiteral("Chybějící soubor(y) grafiky!"), Label3[1]);
+  else if (!AskToGoOn(QStringLiteral("Chybějící soubor(y) grafiky!"), Label3[1]))
+    return;
   rt.Pause(100);
 
   // Sounds.
@@ -175,8 +184,8 @@ void frmStartUp::RunChecks() {
     if (!QFileInfo(rt.ProgramPath(QStringLiteral("sfx/") + QLatin1String(sound))).isFile()) soundsOk_ = false;
   if (soundsOk_)
     Label4[1]->SetCaption(QStringLiteral("OK"));
-  else
-    AskToGoOn(QStringLiteral("Chybějící soubor(y) zvuků!"), Label4[1]);
+  else if (!AskToGoOn(QStringLiteral("Chybějící soubor(y) zvuků!"), Label4[1]))
+    return;
   rt.Pause(100);
 
   // Question groups: each needs at least two files.
@@ -186,8 +195,8 @@ void frmStartUp::RunChecks() {
     if (vars.PocetOtazek[i] < 2) questionsOk_ = false;
   if (questionsOk_)
     Label5[1]->SetCaption(QStringLiteral("OK"));
-  else
-    AskToGoOn(QStringLiteral("Chybějící soubory otázek!"), Label5[1]);
+  else if (!AskToGoOn(QStringLiteral("Chybějící soubory otázek!"), Label5[1]))
+    return;
   rt.Pause(100);
 
   Label6->SetCaption(QStringLiteral("připravuji hru ke spuštění..."));
@@ -206,5 +215,5 @@ void frmStartUp::RunChecks() {
   Label6->SetCaption(QStringLiteral("spouštím hru..."));
   rt.Pause(100);
   Close();
-  Stage::Get().Show("frmSplash");
+  Screens().Show<frmSplash>();
 }

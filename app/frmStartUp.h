@@ -2,11 +2,19 @@
 // The start-up window: counts the questions, reads gfx.ini, checks the clips,
 // sounds and question groups, prepares the rotation logs, then opens the
 // notice screen.
-#include "app/screen.h"
+#include "ui/screen.h"
+
+// The animation format from the first line of gfx.ini: a line ending in "MPEG"
+// (after trimming) means "mpg" (shown as "MPEG-1"), any other line "avi" ("AVI").
+struct AnimationFormat {
+  QString extension;
+  QString label;
+};
+AnimationFormat FormatFromFirstLine(const QString& firstLine);
 
 class frmStartUp : public Screen {
  public:
-  frmStartUp();
+  explicit frmStartUp(ProgramContext& context);
   Control* Frame1;
   Label* Label7;
   Label* Label1[2];
@@ -25,8 +33,8 @@ class frmStartUp : public Screen {
 
  private:
   void RunChecks();
-  // Asks whether to start with the gap; No ends the program.
-  void AskToGoOn(const QString& what, Label* result);
+  // Asks whether to start with the gap; No ends the program (false: return at once).
+  bool AskToGoOn(const QString& what, Label* result);
   bool graphicsOk_ = true, soundsOk_ = true, questionsOk_ = true;
   bool started_ = false;
 };

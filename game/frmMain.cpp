@@ -4,18 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/audience_graph.h"
-#include "app/shared_state.h"
-#include "app/stage.h"
-#include "game/prizes.h"
+#include "core/prizes.h"
+#include "core/savedgame.h"
 #include "questions/bank.h"
 #include "resources/bitmaps.h"
+#include "ui/shared_state.h"
+#include "ui/stage.h"
 
 namespace {
 const QColor kNoticeBlue(0, 0, 192);
 }
 
-frmMain::frmMain() : Screen(QStringLiteral("frmMain")) {
+frmMain::frmMain(ProgramContext& context) : Screen(context, QStringLiteral("frmMain")) {
   BackColor = Qt::black;
   // Back to front: bars and pictures, then the texts above them.
   const struct {
@@ -134,7 +134,7 @@ frmMain::frmMain() : Screen(QStringLiteral("frmMain")) {
 }
 
 QString frmMain::Path(const QString& rel) const {
-  return Runtime::Get().ProgramPath(rel);
+  return Rt().ProgramPath(rel);
 }
 
 QString frmMain::Clip(const QString& name) const {
@@ -154,7 +154,7 @@ void frmMain::Load() {
   WMP3->SetTop(-2500);
   WMP3->SetFileName(Clip("odpocet"));
   WMP3->Play();
-  Runtime::Get().DoEvents();
+  Rt().DoEvents();
   WMP3->Stop();
 
   picFade->Move(870, 315, 5100, 2865);
@@ -182,9 +182,9 @@ void frmMain::Load() {
     Vars().frmLoad.NactenaHra = kFalse;
     v.N5050 = v.NDivaci = v.NTelefon = kTrue;
     v.HodnotaOtazky = 0;
-    Runtime::Get().MessageBox(QStringLiteral("Otazovna"),
-                              QStringLiteral("Uloženou hru se nepodařilo načíst.\r\nZačíná nová hra."), MsgButtons::Ok,
-                              MsgIcon::Information);
+    Rt().MessageBox(QStringLiteral("Otazovna"),
+                    QStringLiteral("Uloženou hru se nepodařilo načíst.\r\nZačíná nová hra."), MsgButtons::Ok,
+                    MsgIcon::Information);
   }
 
   if (v.N5050 != kTrue) imgN5050->SetPicture("N-5050x");
@@ -196,15 +196,14 @@ void frmMain::Load() {
 
 bool frmMain::ResumeSavedGame() {
   auto& v = Vars().frmMain;
-  const QString path = saves::SlotPath(Runtime::Get().ProgramDir(), Vars().frmLoad.LoadPos);
+  const QString path = saves::SlotPath(Rt().ProgramDir(), Vars().frmLoad.LoadPos);
   const auto read = saves::ReadSlot(path);
   if (!read) return false;  // gone or unreadable
-  Runtime::Get().DoEvents();
+  Rt().DoEvents();
   // A saved game can be resumed only once: the slot goes as soon as it is read.
   QFile::remove(path);
   const saves::SavedGameRecord& r = read->record;
   if (read->bytesRead < saves::kSavedGameRecordSize || r.NextQuestion < 2 || r.NextQuestion > 15) return false;
-  ResumeRecord = r;
   Vars().frmMenu.PlayerName = r.SavedName.trimmed();
   v.N5050 = r.FiftyFiftyLeft;
   v.NDivaci = r.AudienceLeft;
@@ -216,7 +215,7 @@ bool frmMain::ResumeSavedGame() {
 // ---- question load ----------------------------------------------------------------
 void frmMain::NacistOtazku() {
   auto& v = Vars().frmMain;
-  auto& rt = Runtime::Get();
+  auto& rt = Rt();
   rt.Random().Randomize();
   tmrZvuk->Stop();
   tmrBlik->Stop();
@@ -299,23 +298,16 @@ void frmMain::EndWithoutQuestions() {
   // Nothing left to draw for this step: say so and leave the game orderly.
   tmrZobrazeniOtazky->Stop();
   WMP1->Stop();
-  Runtime::Get().MessageBox(QStringLiteral("Otazovna"),
-                            QStringLiteral("Pro otázku za %1 nemá hra žádnou otázku k dispozici.\r\nHra končí.")
-                                .arg(prizes::OdpovidajiciPenize(Vars().frmMain.HodnotaOtazky)),
-                            MsgButtons::Ok, MsgIcon::Warning);
+  Rt().MessageBox(QStringLiteral("Otazovna"),
+                  QStringLiteral("Pro otázku za %1 nemá hra žádnou otázku k dispozici.\r\nHra končí.")
+                      .arg(prizes::OdpovidajiciPenize(Vars().frmMain.HodnotaOtazky)),
+                  MsgButtons::Ok, MsgIcon::Warning);
   ShowMenuAndClose();
 }
 
 void frmMain::ShowMenuAndClose() {
-  // Until the menu exists the game ends here.
-  if (Stage::Get().Knows("frmMenu")) {
-    Stage::Get().Show("frmMenu");
-    Close();
-  } else {
-    Close();
-    // The screen that called us (the animation) closes first.
-    Runtime::Get().Post([] { Runtime::Get().End(0); });
-  }
+  Screens().Show(Landmark::Menu);
+  Close();
 }
 
 void frmMain::RevealTick() {
@@ -362,7 +354,7 @@ void frmMain::FitQuestionLabel() {
 
 void frmMain::EnableInput() {
   auto& v = Vars().frmMain;
-  if (InputLocked) Runtime::Get().Log("input frmMain open");
+  if (InputLocked) Rt().Log("input frmMain open");
   InputLocked = false;
   for (Control* c : std::initializer_list<Control*>{imgA, imgB, imgC, imgD, lblA, lblB, lblC, lblD})
     c->SetPointer(PointerShape::Hand);
@@ -392,7 +384,7 @@ void frmMain::EnableInput() {
 }
 
 void frmMain::DisableInput() {
-  if (!InputLocked) Runtime::Get().Log("input frmMain closed");
+  if (!InputLocked) Rt().Log("input frmMain closed");
   InputLocked = true;
   for (Image* bar : {imgA, imgB, imgC, imgD}) {
     bar->SetPointer(PointerShape::Default);
@@ -409,14 +401,14 @@ void frmMain::DisableInput() {
 
 void frmMain::ShowFadeFrame() {
   WMPfade->Play();
-  Runtime::Get().DoEvents();
+  Rt().DoEvents();
   WMPfade->Stop();
   picFade->SetVisible(true);
   WMPfade->SetTop(9999);
 }
 
 void frmMain::SlideMenuBar(int direction) {
-  auto& rt = Runtime::Get();
+  auto& rt = Rt();
   if (direction == 0) {
     while (picMenu[0]->Width() > 1035) {
       picMenu[0]->SetWidth(picMenu[0]->Width() - 45);
@@ -439,16 +431,4 @@ void frmMain::KeyUp(int& keyCode, int) {
   } answerKeys[] = {{'A', lblA, "A"}, {'B', lblB, "B"}, {'C', lblC, "C"}, {'D', lblD, "D"}};
   for (const auto& k : answerKeys)
     if (keyCode == k.code && k.label->Visible()) ChooseAnswer(QString::fromLatin1(k.letter));
-}
-
-bool frmMain::Invoke(const QString& procedure) {
-  if (procedure == QLatin1String("NacistOtazku")) {
-    NacistOtazku();
-    return true;
-  }
-  if (procedure == QLatin1String("OziveniPoOdpovedi")) {
-    OziveniPoOdpovedi();
-    return true;
-  }
-  return false;
 }

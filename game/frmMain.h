@@ -2,13 +2,13 @@
 // The main game screen: fifteen questions on the prize ladder.
 #include <array>
 
-#include "app/screen.h"
-#include "menu/savedgame.h"
 #include "questions/records.h"
+#include "ui/audience_graph.h"
+#include "ui/screen.h"
 
 class frmMain : public Screen {
  public:
-  frmMain();
+  explicit frmMain(ProgramContext& context);
 
   // ---- controls (twips, as laid out on the screen) ----
   Image* imgZadani;
@@ -34,12 +34,15 @@ class frmMain : public Screen {
 
   // ---- public procedures ----
   void NacistOtazku();
+  // Hand-backs of the animation screen: after an answer, after the audience
+  // animation and after the phone-call animation.
   void OziveniPoOdpovedi();
+  void OziveniPoNDiv();
+  void OziveniPoNTel();
 
   // ---- screen events ----
   void Load() override;
   void KeyUp(int& keyCode, int shift) override;
-  bool Invoke(const QString& procedure) override;
 
  private:
   // question cycle
@@ -82,5 +85,5 @@ class frmMain : public Screen {
   bool FiftyFiftyThisQuestion = false;
   QStringList RecentNumbers;
   int PhoneTypePos = 0;
-  saves::SavedGameRecord ResumeRecord;
+  AudienceVote Vote;  // as the graph shows it
 };

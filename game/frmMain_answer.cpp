@@ -1,9 +1,10 @@
 // Locking an answer, the suspense, the result and the hand-over to the
 // animation screen.
-#include "app/shared_state.h"
-#include "app/stage.h"
+#include "app/frmAnim.h"
+#include "core/prizes.h"
 #include "game/frmMain.h"
-#include "game/prizes.h"
+#include "ui/shared_state.h"
+#include "ui/stage.h"
 
 Image* frmMain::BarOf(const QString& letter) const {
   if (letter == "A") return imgA;
@@ -106,8 +107,7 @@ void frmMain::HandOverTick() {
     const prizes::StepRow* row = prizes::Step(step);
     action = row ? row->animationRight : 3;
   }
-  Vars().frmAnim.AKCE = static_cast<int16_t>(action);
-  Stage::Get().Show("frmAnim");
+  frmAnim::Start(Screens(), {action, QString(), HandBack(this, "OziveniPoOdpovedi", &frmMain::OziveniPoOdpovedi), {}});
   if (step == 15) OutOfCompetition = true;
   lblZadani->SetVisible(false);
   lblA->SetVisible(false);
@@ -122,9 +122,9 @@ void frmMain::OziveniPoOdpovedi() {
   auto& v = Vars().frmMain;
   if (v.UlozeniHry == kTrue && AnswerRight) {
     if (!OutOfCompetition) {
-      Runtime::Get().Media().PlaySoundAsync(Path("sfx/klakson.wav"));
+      Rt().Media().PlaySoundAsync(Path("sfx/klakson.wav"));
       WMP1->Stop();
-      Stage::Get().Show("frmSave");
+      Screens().Show(Landmark::Save);
       return;
     }
   } else if (!OutOfCompetition) {
@@ -132,4 +132,12 @@ void frmMain::OziveniPoOdpovedi() {
     return;
   }
   ShowMenuAndClose();
+}
+
+void frmMain::OziveniPoNDiv() {
+  // The audience lifeline goes on here once its animation is over.
+}
+
+void frmMain::OziveniPoNTel() {
+  // The phone lifeline goes on here once its animation is over.
 }

@@ -1,9 +1,9 @@
 // The audience vote drawn with every question and its bar graph.
 #include <cmath>
 
-#include "app/audience_graph.h"
-#include "app/shared_state.h"
 #include "game/frmMain.h"
+#include "ui/audience_graph.h"
+#include "ui/shared_state.h"
 
 namespace {
 // Base share and spread of the right answer, by step.
@@ -12,7 +12,7 @@ constexpr int kSpread[16] = {0, 6, 8, 10, 17, 20, 22, 20, 20, 20, 20, 15, 15, 15
 }  // namespace
 
 void frmMain::GenerateAudienceVote() {
-  auto& rt = Runtime::Get();
+  auto& rt = Rt();
   rt.Random().Randomize();
   const int step = Vars().frmMain.HodnotaOtazky;
   const int a = (step >= 1 && step <= 15) ? kBase[step] : 0;
@@ -22,7 +22,7 @@ void frmMain::GenerateAudienceVote() {
   const QString right = CurrentQuestion.CorrectLetter;
   const int r = right == "A" ? 0 : right == "B" ? 1 : right == "C" ? 2 : right == "D" ? 3 : -1;
   if (r >= 0) {
-    // Rounded half to even, as the vote always was.
+    // Rounded half to even.
     const float raw = static_cast<float>(a) + static_cast<float>(b) * rt.Random().Rnd();
     const int p = static_cast<int>(std::nearbyint(raw));
     const int q = (100 - p) / 4;
@@ -38,8 +38,6 @@ void frmMain::GenerateAudienceVote() {
     *share[order[r][1]] = static_cast<int16_t>(q + x2);
     *share[order[r][2]] = static_cast<int16_t>(q + x3);
   }
-  Label* labels[4] = {lblNDivA, lblNDivB, lblNDivC, lblNDivD};
-  Shape* cols[4] = {colNDivA, colNDivB, colNDivC, colNDivD};
   int shown[4];
   for (int i = 0; i < 4; ++i) shown[i] = *share[i];
   if (FiftyFiftyThisQuestion) {
@@ -58,11 +56,8 @@ void frmMain::GenerateAudienceVote() {
       break;
     }
   }
-  for (int i = 0; i < 4; ++i) {
-    labels[i]->SetCaption(QString::number(shown[i]) + "%");
-    const double h = shown[i] * kGraphTwipsPerPercent;
-    cols[i]->Move(cols[i]->Left(), kGraphBaseLine - h, cols[i]->Width(), h);
-  }
+  for (int i = 0; i < 4; ++i) Vote.percent[static_cast<size_t>(i)] = shown[i];
+  ShowVote(Vote, {colNDivA, colNDivB, colNDivC, colNDivD}, {lblNDivA, lblNDivB, lblNDivC, lblNDivD});
 }
 
 void frmMain::HideAudienceGraph() {

@@ -32,8 +32,8 @@ QSize RealDisplayModes::Current() {
 }
 
 // ---- test display --------------------------------------------------------------
-TestDisplayModes::TestDisplayModes(QSize current, std::vector<DisplayMode> modes)
-    : current_(current), modes_(std::move(modes)) {}
+TestDisplayModes::TestDisplayModes(QSize current, std::vector<DisplayMode> modes, Runtime* journal)
+    : current_(current), modes_(std::move(modes)), journal_(journal) {}
 
 bool TestDisplayModes::Mode(int index, DisplayMode* mode) {
   ++queries;
@@ -44,7 +44,7 @@ bool TestDisplayModes::Mode(int index, DisplayMode* mode) {
 
 bool TestDisplayModes::Change(const DisplayMode& mode) {
   changes.push_back(mode);
-  Runtime::Get().Log(QStringLiteral("display %1 %2").arg(mode.width).arg(mode.height));
+  if (journal_) journal_->Log(QStringLiteral("display %1 %2").arg(mode.width).arg(mode.height));
   if (mode.fields & kFieldWidth) current_.setWidth(mode.width);
   if (mode.fields & kFieldHeight) current_.setHeight(mode.height);
   return true;

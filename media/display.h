@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class Runtime;
+
 // One display mode as the platform lists it.
 struct DisplayMode {
   int width = 0;
@@ -48,10 +50,10 @@ class RealDisplayModes : public DisplayModes {
 
 // A display for the headless driver and the tests: it offers a given list of
 // modes, keeps a present size and records every change asked for (the journal
-// shows "display W H").
+// shows "display W H" when one is given).
 class TestDisplayModes : public DisplayModes {
  public:
-  TestDisplayModes(QSize current, std::vector<DisplayMode> modes);
+  TestDisplayModes(QSize current, std::vector<DisplayMode> modes, Runtime* journal = nullptr);
   bool Mode(int index, DisplayMode* mode) override;
   bool Change(const DisplayMode& mode) override;
   QSize Current() override { return current_; }
@@ -62,6 +64,7 @@ class TestDisplayModes : public DisplayModes {
  private:
   QSize current_;
   std::vector<DisplayMode> modes_;
+  Runtime* journal_;
 };
 
 namespace display {

@@ -24,7 +24,7 @@ void RealTime::Schedule(GameTimer* t) {
     qt = new QTimer(this);
     qt->setTimerType(Qt::PreciseTimer);
     t->backendData = qt;
-    QObject::connect(qt, &QTimer::timeout, this, [t] { Runtime::Get().TimerDue(t); });
+    QObject::connect(qt, &QTimer::timeout, this, [this, t] { rt_->TimerDue(t); });
   }
   qt->stop();
   if (t->Ticking()) qt->start(t->Interval());
@@ -57,10 +57,9 @@ void RealTime::RequestFlush() {
   flushQueued_ = true;
   QTimer::singleShot(0, this, [this] {
     flushQueued_ = false;
-    auto& rt = Runtime::Get();
     // During a pause nothing runs; the pause asks again when it is over.
-    if (rt.Blocked()) return;
-    rt.RunPending();
+    if (rt_->Blocked()) return;
+    rt_->RunPending();
   });
 }
 

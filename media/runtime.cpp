@@ -1,15 +1,9 @@
-#include "runtime.h"
+#include "media/runtime.h"
 
-#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
-
-Runtime& Runtime::Get() {
-  static Runtime rt;
-  return rt;
-}
 
 void Runtime::Install(std::unique_ptr<TimeBackend> time, std::unique_ptr<MediaBackend> media,
                       std::unique_ptr<DialogBackend> dialogs, std::unique_ptr<PointerBackend> pointer,
@@ -20,6 +14,9 @@ void Runtime::Install(std::unique_ptr<TimeBackend> time, std::unique_ptr<MediaBa
   pointer_ = std::move(pointer);
   rnd_ = std::move(rnd);
   clock_ = std::move(clock);
+  time_->BindTo(this);
+  media_->BindTo(this);
+  dialogs_->BindTo(this);
 }
 
 void Runtime::SetProgramDir(const QString& dir) {
@@ -39,16 +36,29 @@ QString Runtime::JournalPath(const QString& absolute) const {
   return p;
 }
 
+QString EscapeText(const QString& s) {
+  QString out = s;
+  out.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+  out.replace(QLatin1String("\""), QLatin1String("\\\""));
+  out.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
+  out.replace(QLatin1String("\n"), QLatin1String("\\n"));
+  out.replace(QLatin1String("\r"), QLatin1String("\\n"));
+  return out;
+}
+
 void Runtime::Log(const QString& event) {
-  if (journal_) journal_->Write(time_ ? time_->TickCount() : 0, event);
+  // After the end the program does nothing more.
+  if (journal_ && !ended_) journal_->Write(time_ ? time_->TickCount() : 0, event);
 }
 
 void Runtime::Post(std::function<void()> work) {
+  if (ended_) return;
   posted_.push_back(std::move(work));
   time_->RequestFlush();
 }
 
 void Runtime::PostInput(std::function<void()> input) {
+  if (ended_) return;
   if (!Blocked() && running_ == 0 && inputs_.empty()) {
     Enter();
     input();
@@ -60,6 +70,7 @@ void Runtime::PostInput(std::function<void()> input) {
 }
 
 void Runtime::TimerDue(GameTimer* t) {
+  if (ended_) return;
   if (!Blocked() && running_ == 0) {
     t->Fire();
     RunPending();
@@ -78,10 +89,10 @@ bool Runtime::HasPending() const {
 }
 
 void Runtime::RunPending() {
-  if (Blocked()) return;
+  if (Blocked() || ended_) return;
   ++running_;
   // Posted work (activations) first, then input in arrival order, then timers.
-  while (!Blocked() && HasPending()) {
+  while (!Blocked() && !ended_ && HasPending()) {
     if (!posted_.empty()) {
       auto w = std::move(posted_.front());
       posted_.pop_front();
@@ -117,6 +128,7 @@ void Runtime::DoEvents() {
 }
 
 void Runtime::Pause(int ms) {
+  if (ended_) return;
   DoEvents();
   ++blocked_;
   time_->Wait(ms);
@@ -140,51 +152,58 @@ void Runtime::ShowCursor(bool show) {
 }
 
 void Runtime::End(int code) {
+  if (ended_) return;
   Log("exit");
-  if (endHook_) endHook_();
-  std::fflush(stdout);
+  ended_ = true;
+  exitCode_ = code;
+  posted_.clear();
+  inputs_.clear();
+  dueTimers_.clear();
+  if (endHook_) endHook_(code);
+}
+
+void Runtime::Fault(const QString& what) {
+  ++faults_;
+  Log("error " + what);
+  std::fprintf(stderr, "otazovna: %s\n", what.toUtf8().constData());
   std::fflush(stderr);
-  _exit(code);
 }
 
 // ---------------------------------------------------------------------------
-namespace {
-quint64 g_timerSeq = 0;
-}
-
-GameTimer::GameTimer(QString name, int interval, bool enabled) : name_(std::move(name)), interval_(interval) {
+GameTimer::GameTimer(Runtime& rt, QString name, int interval, bool enabled)
+    : rt_(rt), name_(std::move(name)), interval_(interval) {
   if (enabled) SetEnabled(true);
 }
 
 GameTimer::~GameTimer() {
   enabled_ = false;
-  Runtime::Get().ForgetTimer(this);
-  Runtime::Get().Time().Unschedule(this);
+  rt_.ForgetTimer(this);
+  rt_.Time().Unschedule(this);
 }
 
 void GameTimer::SetInterval(int ms) {
   interval_ = std::max(0, ms);
   if (enabled_) {
-    Runtime::Get().ForgetTimer(this);
-    seq = ++g_timerSeq;
-    Runtime::Get().Time().Schedule(this);
+    rt_.ForgetTimer(this);
+    seq = rt_.NextTimerSeq();
+    rt_.Time().Schedule(this);
   }
 }
 
 void GameTimer::SetEnabled(bool on) {
   enabled_ = on;
-  Runtime::Get().ForgetTimer(this);
+  rt_.ForgetTimer(this);
   if (on) {
-    seq = ++g_timerSeq;
-    Runtime::Get().Time().Schedule(this);
+    seq = rt_.NextTimerSeq();
+    rt_.Time().Schedule(this);
   } else {
-    Runtime::Get().Time().Unschedule(this);
+    rt_.Time().Unschedule(this);
   }
 }
 
 void GameTimer::Fire() {
   if (!Ticking() || !OnTick) return;
-  Runtime::Get().Enter();
+  rt_.Enter();
   OnTick();
-  Runtime::Get().Leave();
+  rt_.Leave();
 }

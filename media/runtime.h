@@ -7,8 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "media/random.h"
 #include "media/services.h"
+#include "questions/random.h"
+
+// A text as a journal line quotes it: backslash and quote escaped, line breaks as \n.
+QString EscapeText(const QString& s);
 
 class Journal {
  public:
@@ -16,9 +19,13 @@ class Journal {
   virtual void Write(qint64 t, const QString& event) = 0;
 };
 
+// The program's platform: its backends, the journal, the program folder and
+// the pending-work model. One per program, made in main and handed on.
 class Runtime {
  public:
-  static Runtime& Get();
+  Runtime() = default;
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
 
   // Backends; set once at start-up (real or virtual).
   void Install(std::unique_ptr<TimeBackend> time, std::unique_ptr<MediaBackend> media,
@@ -65,12 +72,22 @@ class Runtime {
   void ShowCursor(bool show);  // hide/show with a counter
   int CursorCounter() const { return cursorCounter_; }
 
-  // Ends the program at once (the journal gets "exit").
-  [[noreturn]] void End(int code = 0);
-  void SetEndHook(std::function<void()> hook) { endHook_ = std::move(hook); }
+  // Ends the program: the journal gets "exit", nothing pending runs any more
+  // and the end hook asks the event loop to return. The caller returns at once.
+  void End(int code = 0);
+  bool Ended() const { return ended_; }
+  int ExitCode() const { return exitCode_; }
+  void SetEndHook(std::function<void(int code)> hook) { endHook_ = std::move(hook); }
+
+  // Something the program relies on is missing (a screen, a control, a
+  // hand-back): "error WHAT" in the journal and on stderr. The game goes on;
+  // the headless driver ends with a failure status.
+  void Fault(const QString& what);
+  int Faults() const { return faults_; }
+
+  quint64 NextTimerSeq() { return ++timerSeq_; }
 
  private:
-  Runtime() = default;
   std::unique_ptr<TimeBackend> time_;
   std::unique_ptr<MediaBackend> media_;
   std::unique_ptr<DialogBackend> dialogs_;
@@ -87,7 +104,11 @@ class Runtime {
   int cursorCounter_ = 0;
   int depth_ = 0;
   std::function<void()> idleHook_;
-  std::function<void()> endHook_;
+  std::function<void(int)> endHook_;
+  bool ended_ = false;
+  int exitCode_ = 0;
+  int faults_ = 0;
+  quint64 timerSeq_ = 0;
 };
 
 // A screen timer: interval in ms, enabled or not, a text tag. An interval of 0
@@ -95,7 +116,7 @@ class Runtime {
 // running timer repeats at its interval.
 class GameTimer {
  public:
-  explicit GameTimer(QString name, int interval = 0, bool enabled = false);
+  GameTimer(Runtime& rt, QString name, int interval = 0, bool enabled = false);
   ~GameTimer();
   GameTimer(const GameTimer&) = delete;
   GameTimer& operator=(const GameTimer&) = delete;
@@ -118,6 +139,7 @@ class GameTimer {
   void* backendData = nullptr;
 
  private:
+  Runtime& rt_;
   QString name_;
   int interval_ = 0;
   bool enabled_ = false;

@@ -11,11 +11,22 @@
 class GameTimer;
 class QGraphicsItem;
 class QGraphicsScene;
+class Runtime;
+
+// A backend that reports back (timer ticks, journal lines) to the runtime it
+// is installed in; Runtime::Install binds it.
+class RuntimeBound {
+ public:
+  virtual ~RuntimeBound() = default;
+  void BindTo(Runtime* rt) { rt_ = rt; }
+
+ protected:
+  Runtime* rt_ = nullptr;
+};
 
 // ---- time -----------------------------------------------------------------
-class TimeBackend {
+class TimeBackend : public RuntimeBound {
  public:
-  virtual ~TimeBackend() = default;
   virtual qint64 TickCount() = 0;             // milliseconds
   virtual void Schedule(GameTimer* t) = 0;    // (re)start the count of a running timer
   virtual void Unschedule(GameTimer* t) = 0;  // stopped or destroyed
@@ -43,9 +54,8 @@ class PlayerBackend {
   virtual void SetVisibleClip(bool visible) = 0;
 };
 
-class MediaBackend {
+class MediaBackend : public RuntimeBound {
  public:
-  virtual ~MediaBackend() = default;
   // `owner` is "frmX.PLAYER"; `parentItem` holds the clip picture of a visible player.
   virtual std::unique_ptr<PlayerBackend> CreatePlayer(const QString& owner, QGraphicsItem* parentItem) = 0;
   virtual void PlaySoundAsync(const QString& absolutePath) = 0;  // the system WAV call
@@ -56,9 +66,8 @@ enum class MsgButtons { Ok, YesNo };
 enum class MsgIcon { None, Information, Warning, Error, Question };
 enum class MsgAnswer { Ok, Yes, No };
 
-class DialogBackend {
+class DialogBackend : public RuntimeBound {
  public:
-  virtual ~DialogBackend() = default;
   virtual MsgAnswer MessageBox(const QString& title, const QString& text, MsgButtons buttons, MsgIcon icon) = 0;
 };
 

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/controls.h"
-
 void VirtualTime::Schedule(GameTimer* t) {
   t->due = now_ + t->Interval();
   if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) timers_.push_back(t);
@@ -39,8 +37,7 @@ bool VirtualTime::Step(qint64 limit) {
   const quint64 seq = t->seq;
   // Next count starts now; a handler that restarts or stops the timer overrides it.
   t->due = now_ + t->Interval();
-  auto& rt = Runtime::Get();
-  rt.TimerDue(t);
+  rt_->TimerDue(t);
   (void)seq;
   return true;
 }
@@ -54,7 +51,7 @@ void VirtualTime::QueueOverdue() {
             [](GameTimer* a, GameTimer* b) { return a->due != b->due ? a->due < b->due : a->seq < b->seq; });
   for (GameTimer* t : due) {
     t->due = now_ + t->Interval();
-    Runtime::Get().TimerDue(t);  // still blocked here: queued
+    rt_->TimerDue(t);  // still blocked here: queued
   }
 }
 
@@ -101,9 +98,8 @@ std::unique_ptr<PlayerBackend> VirtualMedia::CreatePlayer(const QString&, QGraph
 }
 
 void VirtualMedia::PlaySoundAsync(const QString& absolutePath) {
-  auto& rt = Runtime::Get();
-  rt.Log(QStringLiteral("sound %1%2")
-             .arg(rt.JournalPath(absolutePath), QFileInfo(absolutePath).isFile() ? "" : " missing"));
+  rt_->Log(QStringLiteral("sound %1%2")
+               .arg(rt_->JournalPath(absolutePath), QFileInfo(absolutePath).isFile() ? "" : " missing"));
 }
 
 MsgAnswer VirtualDialogs::MessageBox(const QString& title, const QString& text, MsgButtons buttons, MsgIcon) {
@@ -115,7 +111,7 @@ MsgAnswer VirtualDialogs::MessageBox(const QString& title, const QString& text, 
     if (buttons == MsgButtons::YesNo && a == MsgAnswer::Ok) a = MsgAnswer::Yes;
   }
   const char* name = a == MsgAnswer::Ok ? "OK" : a == MsgAnswer::Yes ? "Yes" : "No";
-  Runtime::Get().Log(QStringLiteral("msgbox \"%1\" \"%2\" %3 -> %4")
-                         .arg(EscapeText(title), EscapeText(text), buttons == MsgButtons::Ok ? "OK" : "YesNo", name));
+  rt_->Log(QStringLiteral("msgbox \"%1\" \"%2\" %3 -> %4")
+               .arg(EscapeText(title), EscapeText(text), buttons == MsgButtons::Ok ? "OK" : "YesNo", name));
   return a;
 }

@@ -2,10 +2,13 @@
 
 #include <QFileInfo>
 
-#include "app/shared_state.h"
-#include "app/stage.h"
-#include "menu/savedgame.h"
+#include "app/frmAnim.h"
+#include "app/frmCredits.h"
+#include "core/savedgame.h"
+#include "game/frmMain.h"
 #include "resources/bitmaps.h"
+#include "ui/shared_state.h"
+#include "ui/stage.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ class MenuEntry : public Label {
 
 }  // namespace
 
-frmMenu::frmMenu() : Screen(QStringLiteral("frmMenu")) {
+frmMenu::frmMenu(ProgramContext& context) : Screen(context, QStringLiteral("frmMenu")) {
   picBG = Add<PictureBox>("picBG");
   picBG->Move(-1200, -1185, 12000, 9570);
   picBG->SetPictureImage(res::ScreenPicture("frmMenu.picBG"), QString());
@@ -132,12 +135,12 @@ void frmMenu::Load() {
   picMenu->SetVisible(true);
   // A missing menu.wav leaves the menu silent.
   WMPintro->SetLooping(true);
-  WMPintro->SetFileName(Runtime::Get().ProgramPath("sfx/menu.wav"));
+  WMPintro->SetFileName(Rt().ProgramPath("sfx/menu.wav"));
   WMPintro->Play();
 }
 
 void frmMenu::Activate() {
-  Runtime::Get().DoEvents();
+  Rt().DoEvents();
   if (IsClosed()) return;
   for (Label* l : {lblNova, lblPrav, lblKonec}) l->SetBold(false);
 }
@@ -205,55 +208,43 @@ void frmMenu::KeyPress(int& ascii) {
 
 void frmMenu::StartGame() {
   const bool skip = Vars().frmMenu.skipFF == kTrue;
-  // The qualifier screens may be missing from this build: then Enter waits.
-  if (!Stage::Get().Knows(skip ? "frmAnim" : "frmFFdraw")) return;
+  // Without the qualifier screens Enter waits.
+  if (!skip && !Screens().Knows("frmFFdraw")) return;
   WMPintro->Stop();
   Vars().frmMenu.PlayerName = txtJmeno->Text().trimmed();
   if (skip) {
     // The light show first; at its end the animation screen calls OZIVIT.
-    Vars().frmAnim.AKCE = 9;
-    if (Screen* anim = Stage::Get().Load("frmAnim")) {
-      if (GameTimer* t3 = anim->FindTimer("Timer3")) t3->Tag = QStringLiteral("M");
-      Stage::Get().Show("frmAnim");
-    }
+    frmAnim::Start(Screens(), {9, QStringLiteral("M"), HandBack(this, "OZIVIT", &frmMenu::OZIVIT), {}});
   } else {
     StartQualifier();
   }
 }
 
 void frmMenu::StartQualifier() {
-  auto& rt = Runtime::Get();
+  auto& rt = Rt();
   rt.SetAppPointer(AppPointer::Busy);
-  Stage::Get().Show("frmFFdraw");
+  Screens().Show("frmFFdraw");
   rt.SetAppPointer(AppPointer::Arrow);
   Close();
 }
 
-void frmMenu::StartMainGame() {
-  auto& rt = Runtime::Get();
+void frmMenu::OZIVIT() {
+  auto& rt = Rt();
   rt.SetAppPointer(AppPointer::Busy);
   rt.DoEvents();
-  Stage::Get().Show("frmMain");
+  Screens().Show<frmMain>();
   rt.SetAppPointer(AppPointer::Arrow);
   Close();
-}
-
-bool frmMenu::Invoke(const QString& procedure) {
-  if (procedure == QLatin1String("OZIVIT")) {
-    StartMainGame();
-    return true;
-  }
-  return false;
 }
 
 // ---- continue -----------------------------------------------------------------
 void frmMenu::ContinueClick() {
-  const QString dir = Runtime::Get().ProgramDir();
+  const QString dir = Rt().ProgramDir();
   bool any = false;
   for (int slot = 1; slot <= saves::kSlotCount; ++slot)
     if (QFileInfo(saves::SlotPath(dir, slot)).isFile()) any = true;
   if (any) {
-    if (Stage::Get().Knows("frmLoad")) Stage::Get().Show("frmLoad");
+    if (Screens().Knows("frmLoad")) Screens().Show("frmLoad");
     return;
   }
   picMenu->SetEnabled(false);
@@ -282,11 +273,11 @@ void frmMenu::NoSavedClick() {
 
 // ---- rules and leaving ------------------------------------------------------------
 void frmMenu::RulesClick() {
-  if (Stage::Get().Knows("frmRules")) Stage::Get().Show("frmRules");
+  if (Screens().Knows("frmRules")) Screens().Show("frmRules");
 }
 
 void frmMenu::QuitClick() {
   WMPintro->Stop();
-  Stage::Get().Show("frmCredits");
+  Screens().Show<frmCredits>();
   Close();
 }

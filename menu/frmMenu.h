@@ -1,11 +1,11 @@
 #pragma once
 // The main menu: a new game (name and mode), continuing a saved game, the
 // rules and leaving the game. Owns PlayerName and skipFF for the whole run.
-#include "app/screen.h"
+#include "ui/screen.h"
 
 class frmMenu : public Screen {
  public:
-  frmMenu();
+  explicit frmMenu(ProgramContext& context);
   PictureBox* picBG;
   PictureBox* picMenu;
   Label *lblNova, *lblNacist, *lblPrav, *lblKonec;
@@ -25,7 +25,8 @@ class frmMenu : public Screen {
   void Load() override;
   void Activate() override;
   void KeyPress(int& ascii) override;
-  bool Invoke(const QString& procedure) override;
+  // The animation screen's hand-back before a game without the qualifier: starts the main game.
+  void OZIVIT();
 
   // The widest name, in twips of the 12-pt measuring font, that still takes
   // one more character.
@@ -38,7 +39,6 @@ class frmMenu : public Screen {
   void NameChanged();
   void StartGame();
   void StartQualifier();
-  void StartMainGame();
   void ContinueClick();
   void NoSavedTick();
   void NoSavedClick();

@@ -1,4 +1,4 @@
-#include "bank.h"
+#include "questions/bank.h"
 
 #include <QDir>
 #include <QFile>

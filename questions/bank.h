@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <array>
 
-#include "media/random.h"
+#include "questions/random.h"
 
 namespace qbank {
 

@@ -1,4 +1,4 @@
-#include "records.h"
+#include "questions/records.h"
 
 #include <QFile>
 #include <QStringDecoder>

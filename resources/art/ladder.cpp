@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "art.h"
-#include "game/prizes.h"
+#include "core/prizes.h"
 #include "resources/style.h"
 
 namespace res::art {

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <deque>
 
-#include "menu/savedgame.h"
+#include "core/savedgame.h"
 #include "questions/bank.h"
 #include "questions/records.h"
 

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <array>
 
-#include "menu/savedgame.h"
+#include "core/savedgame.h"
 #include "questions/records.h"
 
 struct JournalLine {

@@ -2,7 +2,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "game/prizes.h"
+#include "core/prizes.h"
 #include "simrun.h"
 
 class MainGameTest : public QObject {
@@ -27,6 +27,8 @@ class MainGameTest : public QObject {
   void unknownRightLetterJudgesEverythingWrong();
   void wholeWinningGameRunsToTheMillisecond();
   void audienceVoteFollowsTheStep();
+  void missingTargetsFailTheRun_data();
+  void missingTargetsFailTheRun();
 };
 
 void MainGameTest::newGameRevealsQuestionThenAnswersOnePerSecond() {
@@ -344,6 +346,32 @@ void MainGameTest::audienceVoteFollowsTheStep() {
   QVERIFY2(r.Index("dump frmMain.lblNDivA visible=0 enabled=1 left=200 top=100 width=615 height=255 text=\"40%\"") >= 0,
            qPrintable(r.Dump()));
   QVERIFY(r.Index("dump frmMain.colNDivD visible=0 enabled=1 left=1815 top=2535 width=255 height=240") >= 0);
+}
+
+void MainGameTest::missingTargetsFailTheRun_data() {
+  QTest::addColumn<QString>("script");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("error");
+  // The animation screen shown without a caller has no hand-back to call at its end.
+  QTest::newRow("animation without hand-back")
+      << "set frmAnim.AKCE 0\nshow frmAnim\nwait 5000\n" << 4 << "error frmAnim ended with no hand-back to call";
+  QTest::newRow("click on a missing control")
+      << "show frmMain\nwait 6000\nclick lblE\nwait 100\n" << 4 << "error no control lblE on frmMain";
+  QTest::newRow("move over a missing control")
+      << "show frmMain\nwait 100\nmove imgE\nwait 100\n" << 4 << "error no control imgE on frmMain";
+  QTest::newRow("show of a missing screen") << "show frmNikde\n" << 2 << "error no screen frmNikde";
+  QTest::newRow("set of a missing variable") << "set frmMain.Nikde 1\n" << 2 << "error cannot set frmMain.Nikde";
+}
+
+void MainGameTest::missingTargetsFailTheRun() {
+  QFETCH(QString, script);
+  QFETCH(int, exitCode);
+  QFETCH(QString, error);
+  ProgramFolder f;
+  const SimResult r = RunSim(f.dir, Preamble() + script);
+  QVERIFY2(r.exitCode == exitCode, qPrintable(r.Dump() + r.stderrText));
+  QVERIFY2(r.Index(error) >= 0, qPrintable(r.Dump()));
+  QVERIFY2(r.stderrText.contains(error.mid(6)), qPrintable(r.stderrText));
 }
 
 QTEST_GUILESS_MAIN(MainGameTest)

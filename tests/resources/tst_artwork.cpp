@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/prizes.h"
+#include "core/prizes.h"
 #include "resources/art/art.h"
 #include "resources/bitmaps.h"
 #include "resources/fonts.h"

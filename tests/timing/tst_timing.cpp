@@ -8,12 +8,19 @@
 
 namespace {
 
+Runtime g_rt;
 VirtualTime* g_time = nullptr;
 
 void RunTo(qint64 t) {
-  while (g_time->Step(t)) Runtime::Get().RunPending();
-  Runtime::Get().RunPending();
+  while (g_time->Step(t)) g_rt.RunPending();
+  g_rt.RunPending();
 }
+
+// The journal as a list of events.
+struct Lines : Journal {
+  QStringList events;
+  void Write(qint64, const QString& event) override { events << event; }
+};
 
 }  // namespace
 
@@ -25,22 +32,23 @@ class TimingTest : public QObject {
   void pauseHoldsTicksAndInputUntilItEnds();
   void doEventsRunsPendingWorkInsideAHandler();
   void queuedRandomValuesComeFirst();
+  void endStopsEverythingAndReturns();  // last: the runtime stays ended
 };
 
 void TimingTest::initTestCase() {
   auto time = std::make_unique<VirtualTime>();
   g_time = time.get();
-  Runtime::Get().Install(std::move(time), std::make_unique<VirtualMedia>(), std::make_unique<VirtualDialogs>(),
-                         std::make_unique<VirtualPointer>(), std::make_unique<VirtualRandom>(),
-                         std::make_unique<VirtualCalendar>());
+  g_rt.Install(std::move(time), std::make_unique<VirtualMedia>(), std::make_unique<VirtualDialogs>(),
+               std::make_unique<VirtualPointer>(), std::make_unique<VirtualRandom>(),
+               std::make_unique<VirtualCalendar>());
 }
 
 void TimingTest::timersRepeatRestartAndStop() {
   const qint64 t0 = g_time->Now();
   std::vector<qint64> ticks;
-  GameTimer t("t", 300, false);
+  GameTimer t(g_rt, "t", 300, false);
   t.OnTick = [&] { ticks.push_back(g_time->Now() - t0); };
-  GameTimer never("never", 0, true);  // an interval of 0 never ticks
+  GameTimer never(g_rt, "never", 0, true);  // an interval of 0 never ticks
   never.OnTick = [&] { QFAIL("a timer without an interval ticked"); };
   t.Start();
   RunTo(t0 + 650);
@@ -68,12 +76,12 @@ void TimingTest::timersRepeatRestartAndStop() {
 }
 
 void TimingTest::pauseHoldsTicksAndInputUntilItEnds() {
-  auto& rt = Runtime::Get();
+  auto& rt = g_rt;
   const qint64 t0 = g_time->Now();
   std::vector<QString> events;
-  GameTimer t("t", 100, false);
+  GameTimer t(g_rt, "t", 100, false);
   t.OnTick = [&] { events.push_back(QStringLiteral("tick %1").arg(g_time->Now() - t0)); };
-  GameTimer once("once", 50, false);
+  GameTimer once(g_rt, "once", 50, false);
   once.OnTick = [&] {
     once.Stop();
     events.push_back(QStringLiteral("pause from %1").arg(g_time->Now() - t0));
@@ -95,9 +103,9 @@ void TimingTest::pauseHoldsTicksAndInputUntilItEnds() {
 }
 
 void TimingTest::doEventsRunsPendingWorkInsideAHandler() {
-  auto& rt = Runtime::Get();
+  auto& rt = g_rt;
   std::vector<QString> order;
-  GameTimer t("t", 10, false);
+  GameTimer t(g_rt, "t", 10, false);
   t.OnTick = [&] {
     t.Stop();
     rt.Post([&] { order.push_back("posted"); });
@@ -121,6 +129,35 @@ void TimingTest::queuedRandomValuesComeFirst() {
     const float v = r.Rnd();
     QVERIFY(v >= 0.0f && v < 1.0f);
   }
+}
+
+void TimingTest::endStopsEverythingAndReturns() {
+  auto& rt = g_rt;
+  Lines journal;
+  rt.SetJournal(&journal);
+  int endedWith = -1;
+  rt.SetEndHook([&](int code) { endedWith = code; });
+  std::vector<QString> order;
+  GameTimer t(rt, "t", 10, false);
+  t.OnTick = [&] {
+    order.push_back("tick");
+    rt.Post([&] { order.push_back("posted"); });
+    rt.End(7);
+    // End returns to its caller, which goes back to the event loop.
+    order.push_back("returned");
+    rt.Log("after the end");
+  };
+  t.Start();
+  RunTo(g_time->Now() + 100);
+  rt.PostInput([&] { order.push_back("input"); });
+  RunTo(g_time->Now() + 100);
+  // One tick: nothing posted, no input and no further tick runs after the end.
+  QCOMPARE(order, (std::vector<QString>{"tick", "returned"}));
+  QCOMPARE(endedWith, 7);
+  QCOMPARE(rt.ExitCode(), 7);
+  QVERIFY(rt.Ended());
+  QCOMPARE(journal.events, QStringList{"exit"});
+  rt.SetJournal(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TimingTest)

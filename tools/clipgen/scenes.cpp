@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "clips.h"
-#include "game/prizes.h"
+#include "core/prizes.h"
 #include "resources/bitmaps.h"
 #include "resources/fonts.h"
 #include "resources/style.h"

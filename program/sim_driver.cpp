@@ -1,16 +1,15 @@
-#include "app/sim_driver.h"
+#include "program/sim_driver.h"
 
-#include <unistd.h>
 #include <QDateTime>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <cstdio>
 
-#include "app/screen.h"
-#include "app/shared_state.h"
-#include "app/stage.h"
 #include "media/virtual_backend.h"
+#include "ui/screen.h"
+#include "ui/shared_state.h"
+#include "ui/stage.h"
 
 namespace {
 
@@ -24,12 +23,20 @@ const QStringList kVerbs = {"wait",   "until", "key", "keydown", "keyup", "type"
 
 }  // namespace
 
-SimDriver::SimDriver(VirtualTime* time, VirtualRandom* rnd, VirtualDialogs* dialogs, VirtualCalendar* calendar)
-    : time_(time), rnd_(rnd), dialogs_(dialogs), calendar_(calendar), out_(stdout) {
+SimDriver::SimDriver(Stage& stage, VirtualTime* time, VirtualRandom* rnd, VirtualDialogs* dialogs,
+                     VirtualCalendar* calendar)
+    : stage_(stage),
+      rt_(stage.Context().runtime),
+      time_(time),
+      rnd_(rnd),
+      dialogs_(dialogs),
+      calendar_(calendar),
+      out_(stdout) {
   time_->DuringPause = [this](qint64 until) { RunUntil(until, true); };
 }
 
 void SimDriver::Write(qint64 t, const QString& event) {
+  if (finished_) return;
   const QString line = QStringLiteral("%1 %2").arg(t).arg(event);
   journal_ << line;
   out_ << line << '\n';
@@ -106,15 +113,22 @@ bool SimDriver::Parse(const QString& script, QString* error) {
 }
 
 void SimDriver::Finish(int code) {
+  if (finished_) return;
   out_.flush();
-  std::fflush(stdout);
-  std::fflush(stderr);
-  _exit(code);
+  finished_ = true;
+  exitCode_ = code;
+  // The program stops where it is: nothing pending runs any more.
+  rt_.End(code);
+}
+
+bool SimDriver::Finished() const {
+  return finished_ || rt_.Ended();
 }
 
 void SimDriver::Fail(const Command& c, const QString& message, int code) {
   out_.flush();
   std::fprintf(stderr, "otazovna-sim: line %d: %s\n", c.line, message.toUtf8().constData());
+  std::fflush(stderr);
   Finish(code);
 }
 
@@ -124,19 +138,27 @@ bool SimDriver::JournalHas(const QString& text, int from) const {
   return false;
 }
 
-void SimDriver::Run() {
+int SimDriver::Run() {
   RunUntil(-1, false);
   Finish(0);
+  out_.flush();
+  if (exitCode_ == 0 && rt_.ExitCode() != 0) return rt_.ExitCode();
+  if (exitCode_ == 0 && rt_.Faults() > 0) return 4;
+  return exitCode_;
 }
 
 void SimDriver::RunUntil(qint64 limit, bool blocked) {
-  auto& rt = Runtime::Get();
+  auto& rt = rt_;
   auto reached = [&] { return limit >= 0 && time_->Now() >= limit; };
   for (;;) {
+    if (Finished()) return;
     // Inside a pause the script runs up to the pause's end; what comes at
     // that very moment runs after the program has gone on.
     if (blocked && reached()) return;
-    if (next_ >= commands_.size()) Finish(0);
+    if (next_ >= commands_.size()) {
+      Finish(0);
+      return;
+    }
     Command& c = commands_[next_];
     if (c.verb == "wait" || c.verb == "until") {
       if (!c.started) {
@@ -150,7 +172,10 @@ void SimDriver::RunUntil(qint64 limit, bool blocked) {
         continue;
       }
       if (time_->Now() >= c.target) {
-        if (c.verb == "until") Fail(c, "until \"" + c.rest + "\" timed out", 3);
+        if (c.verb == "until") {
+          Fail(c, "until \"" + c.rest + "\" timed out", 3);
+          return;
+        }
         ++next_;
         continue;
       }
@@ -160,7 +185,7 @@ void SimDriver::RunUntil(qint64 limit, bool blocked) {
       } else {
         time_->Step(stop);
         rt.RunPending();
-        if (rt.Depth() == 0) Stage::Get().Reap();
+        if (rt.Depth() == 0) stage_.Reap();
       }
       continue;
     }
@@ -168,7 +193,7 @@ void SimDriver::RunUntil(qint64 limit, bool blocked) {
     Execute(c, blocked);
     if (!blocked) {
       rt.RunPending();
-      if (rt.Depth() == 0) Stage::Get().Reap();
+      if (rt.Depth() == 0) stage_.Reap();
     }
   }
 }
@@ -223,18 +248,18 @@ bool SimDriver::DeliverKey(const QString& keyName, bool down, bool up, QString* 
     return false;
   }
   if (shift & keys::kAlt) ascii = 0;
-  Runtime::Get().Log(QStringLiteral("key %1%2").arg(keyName, down && up ? "" : down ? " down" : " up"));
+  rt_.Log(QStringLiteral("key %1%2").arg(keyName, down && up ? "" : down ? " down" : " up"));
   if (down)
-    Runtime::Get().PostInput([code, shift, ascii] {
-      Stage::Get().DeliverKeyDown(code, shift);
-      if (ascii) Stage::Get().DeliverKeyPress(ascii);
+    rt_.PostInput([this, code, shift, ascii] {
+      stage_.DeliverKeyDown(code, shift);
+      if (ascii) stage_.DeliverKeyPress(ascii);
     });
-  if (up) Runtime::Get().PostInput([code, shift] { Stage::Get().DeliverKeyUp(code, shift); });
+  if (up) rt_.PostInput([this, code, shift] { stage_.DeliverKeyUp(code, shift); });
   return true;
 }
 
 void SimDriver::Execute(Command& c, bool) {
-  auto& rt = Runtime::Get();
+  auto& rt = rt_;
   QString error;
   if (c.verb == "key" || c.verb == "keydown" || c.verb == "keyup") {
     if (!DeliverKey(c.args[0], c.verb != "keyup", c.verb != "keydown", &error)) Fail(c, error);
@@ -245,18 +270,18 @@ void SimDriver::Execute(Command& c, bool) {
                        : (ch >= '0' && ch <= '9')                   ? ch.unicode()
                        : ch == ' '                                  ? keys::kSpace
                                                                     : 0;
-      rt.PostInput([code, ascii] {
-        if (code) Stage::Get().DeliverKeyDown(code, 0);
-        Stage::Get().DeliverKeyPress(ascii);
-        if (code) Stage::Get().DeliverKeyUp(code, 0);
+      rt.PostInput([this, code, ascii] {
+        if (code) stage_.DeliverKeyDown(code, 0);
+        stage_.DeliverKeyPress(ascii);
+        if (code) stage_.DeliverKeyUp(code, 0);
       });
     }
   } else if (c.verb == "click") {
     const QString name = c.args[0];
-    rt.PostInput([name] { Stage::Get().DeliverClick(name); });
+    rt.PostInput([this, name] { stage_.DeliverClick(name); });
   } else if (c.verb == "move") {
     const QString name = c.args[0];
-    rt.PostInput([name] { Stage::Get().DeliverMove(name); });
+    rt.PostInput([this, name] { stage_.DeliverMove(name); });
   } else if (c.verb == "answer") {
     dialogs_->Queue(c.args[0] == "OK" ? MsgAnswer::Ok : c.args[0] == "Yes" ? MsgAnswer::Yes : MsgAnswer::No);
   } else if (c.verb == "rnd") {
@@ -265,19 +290,26 @@ void SimDriver::Execute(Command& c, bool) {
     const QString name = c.args[0];
     QString value = c.rest.mid(c.rest.indexOf(name) + name.size());
     if (value.startsWith(' ')) value = value.mid(1);
-    if (!SetVariable(name, value)) Fail(c, "cannot set \"" + name + "\"");
+    if (!SetVariable(stage_.Context().vars, name, value)) {
+      rt.Fault("cannot set " + name);
+      Fail(c, "cannot set \"" + name + "\"");
+    }
   } else if (c.verb == "date") {
     calendar_->Set(QDateTime::fromString(c.rest.trimmed(), QStringLiteral("dd.MM.yyyy HH:mm")), time_->Now());
   } else if (c.verb == "show") {
-    if (!Stage::Get().Knows(c.args[0])) Fail(c, "unknown screen \"" + c.args[0] + "\"");
-    Stage::Get().Show(c.args[0]);
+    if (!stage_.Knows(c.args[0])) {
+      rt.Fault("no screen " + c.args[0]);
+      Fail(c, "unknown screen \"" + c.args[0] + "\"");
+      return;
+    }
+    stage_.Show(c.args[0]);
   } else if (c.verb == "dump") {
     Dump(c.args.isEmpty() ? QString() : c.args[0], c);
   } else if (c.verb == "state") {
     State();
   } else if (c.verb == "shot") {
     // The top screen rendered at 640 x 480, for looking at a moment of the timeline.
-    Screen* s = Stage::Get().Top();
+    Screen* s = stage_.Top();
     QImage img(qRound(s ? s->WidthTw() / 15 : 640), qRound(s ? s->HeightTw() / 15 : 480), QImage::Format_RGB32);
     img.fill(Qt::black);
     if (s) {
@@ -286,12 +318,12 @@ void SimDriver::Execute(Command& c, bool) {
       s->Scene()->render(&p, QRectF(0, 0, img.width(), img.height()), QRectF(0, 0, s->WidthTw(), s->HeightTw()));
     }
     if (!img.save(c.rest.trimmed())) Fail(c, "cannot write " + c.rest.trimmed());
-    Runtime::Get().Log("shot " + c.rest.trimmed());
+    rt_.Log("shot " + c.rest.trimmed());
   }
 }
 
 void SimDriver::Dump(const QString& control, const Command& c) {
-  Screen* s = Stage::Get().Top();
+  Screen* s = stage_.Top();
   if (!s) {
     if (!control.isEmpty()) Fail(c, "no screen is shown");
     return;
@@ -304,14 +336,14 @@ void SimDriver::Dump(const QString& control, const Command& c) {
                        .arg(Num(ctl->Left()), Num(ctl->Top()), Num(ctl->Width()), Num(ctl->Height()));
     const QString extra = ctl->DumpExtra();
     if (!extra.isEmpty()) line += ' ' + extra;
-    Runtime::Get().Log(line);
+    rt_.Log(line);
   };
   auto timer = [&](GameTimer* t) {
-    Runtime::Get().Log(QStringLiteral("dump %1.%2 enabled=%3 interval=%4 tag=\"%5\"")
-                           .arg(s->Name(), t->Name())
-                           .arg(t->Enabled() ? 1 : 0)
-                           .arg(t->Interval())
-                           .arg(EscapeText(t->Tag)));
+    rt_.Log(QStringLiteral("dump %1.%2 enabled=%3 interval=%4 tag=\"%5\"")
+                .arg(s->Name(), t->Name())
+                .arg(t->Enabled() ? 1 : 0)
+                .arg(t->Interval())
+                .arg(EscapeText(t->Tag)));
   };
   if (control.isEmpty()) {
     for (Control* ctl : s->Controls()) one(ctl);
@@ -323,11 +355,13 @@ void SimDriver::Dump(const QString& control, const Command& c) {
   } else if (GameTimer* t = s->FindTimer(control)) {
     timer(t);
   } else {
+    rt_.Fault(QStringLiteral("no control %1 on %2").arg(control, s->Name()));
     Fail(c, "no control \"" + control + "\" on " + s->Name());
   }
 }
 
 void SimDriver::State() {
-  for (const auto& e : VariableTable()) Runtime::Get().Log(QStringLiteral("state %1=%2").arg(e.name, e.get()));
-  Runtime::Get().Log(QStringLiteral("state cursor=%1").arg(Runtime::Get().CursorCounter()));
+  for (const auto& e : VariableTable(stage_.Context().vars))
+    rt_.Log(QStringLiteral("state %1=%2").arg(e.name, e.get()));
+  rt_.Log(QStringLiteral("state cursor=%1").arg(rt_.CursorCounter()));
 }

@@ -61,13 +61,11 @@ struct SharedState {
   } frmSplash;
 };
 
-SharedState& Vars();
-
 // Named access for the headless driver: "frmMain.HodnotaOtazky", "frmStartUp.PocetOtazek(3)".
 struct VariableEntry {
   QString name;
   std::function<QString()> get;
   std::function<bool(const QString&)> set;
 };
-const std::vector<VariableEntry>& VariableTable();
-bool SetVariable(const QString& name, const QString& value);
+std::vector<VariableEntry> VariableTable(SharedState& s);
+bool SetVariable(SharedState& s, const QString& name, const QString& value);

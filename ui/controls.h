@@ -97,8 +97,6 @@ struct FontSpec {
   QFont ToFont() const;
 };
 
-QString EscapeText(const QString& s);
-
 class Label : public Control {
  public:
   using Control::Control;

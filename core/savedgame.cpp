@@ -1,4 +1,4 @@
-#include "savedgame.h"
+#include "core/savedgame.h"
 
 #include <QFile>
 

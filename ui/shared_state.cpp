@@ -1,9 +1,4 @@
-#include "app/shared_state.h"
-
-SharedState& Vars() {
-  static SharedState s;
-  return s;
-}
+#include "ui/shared_state.h"
 
 namespace {
 
@@ -36,8 +31,9 @@ VariableEntry Single(const QString& name, float* v) {
           }};
 }
 
-std::vector<VariableEntry> Build() {
-  SharedState& s = Vars();
+}  // namespace
+
+std::vector<VariableEntry> VariableTable(SharedState& s) {
   std::vector<VariableEntry> t;
   t.push_back(Text("frmMenu.PlayerName", &s.frmMenu.PlayerName));
   t.push_back(Int("frmMenu.skipFF", &s.frmMenu.skipFF));
@@ -69,15 +65,8 @@ std::vector<VariableEntry> Build() {
   return t;
 }
 
-}  // namespace
-
-const std::vector<VariableEntry>& VariableTable() {
-  static const std::vector<VariableEntry> t = Build();
-  return t;
-}
-
-bool SetVariable(const QString& name, const QString& value) {
-  for (const auto& e : VariableTable())
+bool SetVariable(SharedState& s, const QString& name, const QString& value) {
+  for (const auto& e : VariableTable(s))
     if (e.name == name) return e.set(value);
   return false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The game's random numbers: a uniform single-precision value in [0, 1),
-// reseeded from the clock. Part of the time layer so a virtual run is exact.
+// reseeded from the clock. The platform supplies it (a virtual one replays exact values).
 
 class RandomSource {
  public:

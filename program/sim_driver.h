@@ -12,14 +12,17 @@ class VirtualTime;
 class VirtualRandom;
 class VirtualDialogs;
 class VirtualCalendar;
+class Stage;
 
 class SimDriver : public Journal {
  public:
-  SimDriver(VirtualTime* time, VirtualRandom* rnd, VirtualDialogs* dialogs, VirtualCalendar* calendar);
+  SimDriver(Stage& stage, VirtualTime* time, VirtualRandom* rnd, VirtualDialogs* dialogs, VirtualCalendar* calendar);
   // Parses the script; false (with a message) on a syntax error.
   bool Parse(const QString& script, QString* error);
-  // Runs the script to its end (exit 0), a script error (2) or a timed-out until (3).
-  [[noreturn]] void Run();
+  // Runs the script to its end or the program's end and returns the exit
+  // status: 0, 2 for a script error, 3 for a timed-out until, 4 when the
+  // program reported an error (an "error" line in the journal).
+  int Run();
   void Write(qint64 t, const QString& event) override;
 
  private:
@@ -35,13 +38,16 @@ class SimDriver : public Journal {
   };
   void RunUntil(qint64 limit, bool blocked);  // limit < 0: no limit
   void Execute(Command& c, bool blocked);
-  [[noreturn]] void Fail(const Command& c, const QString& message, int code = 2);
-  [[noreturn]] void Finish(int code);
+  void Fail(const Command& c, const QString& message, int code = 2);
+  void Finish(int code);
+  bool Finished() const;
   bool DeliverKey(const QString& name, bool down, bool up, QString* error);
   void Dump(const QString& control, const Command& c);
   void State();
   bool JournalHas(const QString& text, int from) const;
 
+  Stage& stage_;
+  Runtime& rt_;
   VirtualTime* time_;
   VirtualRandom* rnd_;
   VirtualDialogs* dialogs_;
@@ -50,4 +56,6 @@ class SimDriver : public Journal {
   size_t next_ = 0;
   QStringList journal_;
   QTextStream out_;
+  bool finished_ = false;
+  int exitCode_ = 0;
 };

@@ -1,4 +1,4 @@
-#include "app/controls.h"
+#include "ui/controls.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app/screen.h"
 #include "media/runtime.h"
 #include "resources/bitmaps.h"
 #include "resources/fonts.h"
+#include "ui/screen.h"
 
 namespace {
 constexpr double kTwipsPerPixel = 15.0;
@@ -70,7 +70,7 @@ void Control::Move(double left, double top, double width, double height) {
 
 void Control::SetVisible(bool v) {
   if (v != visible_)
-    Runtime::Get().Log(QStringLiteral("visible %1.%2 %3").arg(screen_->Name(), FullName()).arg(v ? 1 : 0));
+    screen_->Rt().Log(QStringLiteral("visible %1.%2 %3").arg(screen_->Name(), FullName()).arg(v ? 1 : 0));
   visible_ = v;
   item_->setVisible(v);
 }
@@ -96,16 +96,6 @@ void Control::Update() {
 
 QFont FontSpec::ToFont() const {
   return res::TwipFont(face, points, bold);
-}
-
-QString EscapeText(const QString& s) {
-  QString out = s;
-  out.replace(QLatin1String("\\"), QLatin1String("\\\\"));
-  out.replace(QLatin1String("\""), QLatin1String("\\\""));
-  out.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
-  out.replace(QLatin1String("\n"), QLatin1String("\\n"));
-  out.replace(QLatin1String("\r"), QLatin1String("\\n"));
-  return out;
 }
 
 // ---- label -------------------------------------------------------------------
@@ -168,7 +158,7 @@ void Image::SetPicture(const QString& bitmapName) {
 
 void Image::SetPictureImage(const QImage& img, const QString& name) {
   if (!name.isEmpty() && name != pictureName_)
-    Runtime::Get().Log(QStringLiteral("picture %1.%2 %3").arg(screen_->Name(), FullName(), name));
+    screen_->Rt().Log(QStringLiteral("picture %1.%2 %3").arg(screen_->Name(), FullName(), name));
   image_ = img;
   pictureName_ = name;
   if (ResizesToPicture() && !img.isNull())
@@ -275,7 +265,7 @@ QString TextBox::DumpExtra() const {
 // ---- media player ------------------------------------------------------------
 MediaPlayer::MediaPlayer(Screen* s, QString name, int index, Control* container, bool showsClip)
     : Control(s, std::move(name), index, container), showsClip_(showsClip) {
-  backend_ = Runtime::Get().Media().CreatePlayer(s->Name() + "." + FullName(), showsClip ? Item() : nullptr);
+  backend_ = screen_->Rt().Media().CreatePlayer(s->Name() + "." + FullName(), showsClip ? Item() : nullptr);
   if (!showsClip) Control::SetVisible(false);
 }
 
@@ -284,12 +274,12 @@ MediaPlayer::~MediaPlayer() {
 }
 
 void MediaPlayer::Journal(const QString& what) {
-  Runtime::Get().Log(QStringLiteral("%1 %2.%3").arg(what, screen_->Name(), FullName()));
+  screen_->Rt().Log(QStringLiteral("%1 %2.%3").arg(what, screen_->Name(), FullName()));
 }
 
 void MediaPlayer::SetFileName(const QString& absolutePath) {
   file_ = absolutePath;
-  auto& rt = Runtime::Get();
+  auto& rt = screen_->Rt();
   const bool exists = QFileInfo(absolutePath).isFile();
   rt.Log(QStringLiteral("file %1.%2 %3%4")
              .arg(screen_->Name(), FullName(), rt.JournalPath(absolutePath), exists ? "" : " missing"));
@@ -312,7 +302,7 @@ void MediaPlayer::Stop() {
 
 void MediaPlayer::SetRate(double r) {
   rate_ = r;
-  Runtime::Get().Log(QStringLiteral("rate %1.%2 %3").arg(screen_->Name(), FullName()).arg(r));
+  screen_->Rt().Log(QStringLiteral("rate %1.%2 %3").arg(screen_->Name(), FullName()).arg(r));
   backend_->SetRate(r);
 }
 
@@ -325,7 +315,7 @@ void MediaPlayer::Move(double left, double top, double width, double height) {
   Control::Move(left, top, width, height);
   if (backend_) {
     if (moved)
-      Runtime::Get().Log(QStringLiteral("place %1.%2 %3 %4").arg(screen_->Name(), FullName()).arg(left).arg(top));
+      screen_->Rt().Log(QStringLiteral("place %1.%2 %3 %4").arg(screen_->Name(), FullName()).arg(left).arg(top));
     backend_->Place(left, top, width, height);
   }
 }
@@ -336,7 +326,7 @@ void MediaPlayer::SetVisible(bool v) {
 }
 
 QString MediaPlayer::DumpExtra() const {
-  return file_.isEmpty() ? QString() : QStringLiteral("file=%1").arg(Runtime::Get().JournalPath(file_));
+  return file_.isEmpty() ? QString() : QStringLiteral("file=%1").arg(screen_->Rt().JournalPath(file_));
 }
 
 // ---- clip probing ------------------------------------------------------------

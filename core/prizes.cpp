@@ -1,4 +1,4 @@
-#include "prizes.h"
+#include "core/prizes.h"
 
 namespace prizes {
 namespace {

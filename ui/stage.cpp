@@ -1,36 +1,29 @@
-#include "app/stage.h"
+#include "ui/stage.h"
 
 #include <algorithm>
 
-#include "app/screen.h"
 #include "media/runtime.h"
+#include "ui/screen.h"
 
-Stage& Stage::Get() {
-  static Stage s;
-  return s;
+QString Stage::NameOf(std::type_index type) const {
+  auto it = names_.find(type);
+  return it == names_.end() ? QString() : it->second;
 }
 
-void Stage::Register(const QString& name, Factory f) {
-  factories_[name] = std::move(f);
+Screen* Stage::Show(Landmark place) {
+  auto it = landmarks_.find(place);
+  if (it == landmarks_.end()) {
+    Rt().Fault(place == Landmark::Menu ? QStringLiteral("no screen for the menu (frmMenu)")
+                                       : QStringLiteral("no screen for saving a game (frmSave)"));
+    return nullptr;
+  }
+  return Show(it->second);
 }
 
 Screen* Stage::Find(const QString& name) const {
   for (const auto& s : owned_)
     if (s->Name() == name && !s->IsClosed()) return s.get();
   return nullptr;
-}
-
-bool Stage::Call(const QString& screen, const QString& procedure) {
-  Screen* s = Find(screen);
-  if (!s) {
-    Runtime::Get().Log(QStringLiteral("call %1.%2 no screen").arg(screen, procedure));
-    return false;
-  }
-  Runtime::Get().Log(QStringLiteral("call %1.%2").arg(screen, procedure));
-  Runtime::Get().Enter();
-  const bool done = s->Invoke(procedure);
-  Runtime::Get().Leave();
-  return done;
 }
 
 Screen* Stage::Top() const {
@@ -41,26 +34,26 @@ Screen* Stage::Load(const QString& name) {
   if (Screen* s = Find(name)) return s;
   auto it = factories_.find(name);
   if (it == factories_.end()) {
-    Runtime::Get().Log("no screen " + name);
+    Rt().Fault(name.isEmpty() ? QStringLiteral("no screen of that class is registered") : "no screen " + name);
     return nullptr;
   }
-  owned_.push_back(it->second());
+  owned_.push_back(it->second(context_));
   Screen* s = owned_.back().get();
-  Runtime::Get().Enter();
+  Rt().Enter();
   s->Load();
-  Runtime::Get().Leave();
+  Rt().Leave();
   return s->IsClosed() ? nullptr : s;
 }
 
 Screen* Stage::Show(const QString& name) {
   const bool loaded = Find(name) != nullptr;
-  if (!loaded && Knows(name)) Runtime::Get().Log("show " + name);
+  if (!loaded && Knows(name)) Rt().Log("show " + name);
   Screen* s = Load(name);
   if (!s) return nullptr;
   auto pos = std::find(stack_.begin(), stack_.end(), s);
   if (pos != stack_.end() && pos + 1 == stack_.end()) return s;  // already on top
   // A screen loaded earlier (its caller set it up first) is journaled when it is shown.
-  if (pos != stack_.end() || loaded) Runtime::Get().Log("show " + name);
+  if (pos != stack_.end() || loaded) Rt().Log("show " + name);
   if (pos != stack_.end()) stack_.erase(pos);
   stack_.push_back(s);
   if (host_) host_->TopChanged(s);
@@ -69,10 +62,10 @@ Screen* Stage::Show(const QString& name) {
 }
 
 void Stage::PostActivate(Screen* s) {
-  Runtime::Get().Post([this, s] {
+  Rt().Post([this, s] {
     // Only a screen that is still open and on top is activated.
     if (s->IsClosed() || Top() != s) return;
-    Runtime::Get().Log("activate " + s->Name());
+    Rt().Log("activate " + s->Name());
     s->Activate();
   });
 }
@@ -82,7 +75,7 @@ void Stage::Close(Screen* s) {
   const bool wasTop = Top() == s;
   s->Unload();
   s->MarkClosed();
-  Runtime::Get().Log("close " + s->Name());
+  Rt().Log("close " + s->Name());
   stack_.erase(std::remove(stack_.begin(), stack_.end(), s), stack_.end());
   if (host_) host_->ScreenClosing(s);
   auto it = std::find_if(owned_.begin(), owned_.end(), [s](const auto& p) { return p.get() == s; });
@@ -96,7 +89,7 @@ void Stage::Close(Screen* s) {
   } else if (host_) {
     host_->TopChanged(nullptr);
   }
-  if (Runtime::Get().Depth() == 0) Reap();
+  if (Rt().Depth() == 0) Reap();
 }
 
 void Stage::Reap() {
@@ -133,14 +126,15 @@ void Stage::DeliverClick(const QString& controlName) {
   if (!s) return;
   Control* c = s->FindControl(controlName);
   if (!c) {
-    Runtime::Get().Log(QStringLiteral("click %1.%2 no such control").arg(s->Name(), controlName));
+    Rt().Log(QStringLiteral("click %1.%2 no such control").arg(s->Name(), controlName));
+    Rt().Fault(QStringLiteral("no control %1 on %2").arg(controlName, s->Name()));
     return;
   }
   if (!c->EffectivelyVisible() || !c->EffectivelyEnabled()) {
-    Runtime::Get().Log(QStringLiteral("click %1.%2 ignored").arg(s->Name(), controlName));
+    Rt().Log(QStringLiteral("click %1.%2 ignored").arg(s->Name(), controlName));
     return;
   }
-  Runtime::Get().Log(QStringLiteral("click %1.%2").arg(s->Name(), controlName));
+  Rt().Log(QStringLiteral("click %1.%2").arg(s->Name(), controlName));
   if (c->OnMouseDown) c->OnMouseDown(1, 0, 0, 0);
   if (s->IsClosed()) return;
   if (c->OnMouseUp) c->OnMouseUp(1, 0, 0, 0);
@@ -152,6 +146,10 @@ void Stage::DeliverMove(const QString& controlName) {
   Screen* s = Top();
   if (!s) return;
   Control* c = s->FindControl(controlName);
-  if (!c || !c->EffectivelyVisible() || !c->EffectivelyEnabled()) return;
+  if (!c) {
+    Rt().Fault(QStringLiteral("no control %1 on %2").arg(controlName, s->Name()));
+    return;
+  }
+  if (!c->EffectivelyVisible() || !c->EffectivelyEnabled()) return;
   if (c->OnMouseMove) c->OnMouseMove(0, 0, 0, 0);
 }

@@ -1,9 +1,9 @@
-#include "app/screen.h"
+#include "ui/screen.h"
 
-#include "app/stage.h"
+#include "ui/stage.h"
 
-Screen::Screen(QString name, double widthTw, double heightTw)
-    : name_(std::move(name)), width_(widthTw), height_(heightTw) {
+Screen::Screen(ProgramContext& context, QString name, double widthTw, double heightTw)
+    : context_(context), name_(std::move(name)), width_(widthTw), height_(heightTw) {
   scene_.setSceneRect(0, 0, width_, height_);
   scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
 }
@@ -21,7 +21,7 @@ void Screen::Register(std::unique_ptr<Control> c) {
 }
 
 GameTimer* Screen::AddTimer(const QString& name, int interval, bool enabled) {
-  timers_.push_back(std::make_unique<GameTimer>(name, interval, false));
+  timers_.push_back(std::make_unique<GameTimer>(Rt(), name, interval, false));
   GameTimer* t = timers_.back().get();
   timerOrder_.push_back(t);
   if (enabled) t->Start();
@@ -40,7 +40,7 @@ GameTimer* Screen::FindTimer(const QString& name) const {
 }
 
 void Screen::Close() {
-  Stage::Get().Close(this);
+  Screens().Close(this);
 }
 
 void Screen::MarkClosed() {

@@ -5,12 +5,14 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "app/program.h"
-#include "app/sim_driver.h"
 #include "media/display.h"
 #include "media/runtime.h"
 #include "media/virtual_backend.h"
+#include "program/program.h"
+#include "program/sim_driver.h"
 #include "resources/fonts.h"
+#include "ui/shared_state.h"
+#include "ui/stage.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -45,7 +47,10 @@ int main(int argc, char** argv) {
   VirtualTime* timeRaw = time.get();
   rnd->Clock = [timeRaw] { return timeRaw->Now(); };
   calendar->Clock = [timeRaw] { return timeRaw->Now(); };
-  SimDriver driver(time.get(), rnd.get(), dialogs.get(), calendar.get());
+  Runtime rt;
+  SharedState vars;
+  Stage stage(rt, vars);
+  SimDriver driver(stage, time.get(), rnd.get(), dialogs.get(), calendar.get());
 
   QFile in;
   if (!in.open(stdin, QIODevice::ReadOnly)) return 2;
@@ -56,20 +61,23 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  auto& rt = Runtime::Get();
   rt.Install(std::move(time), std::make_unique<VirtualMedia>(), std::move(dialogs), std::make_unique<VirtualPointer>(),
              std::move(rnd), std::move(calendar));
   rt.SetProgramDir(dir);
   rt.SetJournal(&driver);
   // A 1024 x 768 desktop that also offers 640 x 480 and 800 x 600; changes show as "display W H".
   display::Install(std::make_unique<TestDisplayModes>(
-      QSize(1024, 768), std::vector<DisplayMode>{{640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60}}));
-  program::RegisterScreens();
+      QSize(1024, 768), std::vector<DisplayMode>{{640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60}}, &rt));
+  program::RegisterScreens(stage);
   if (!bare) {
     rt.Enter();
-    program::Start();
+    program::Start(stage);
     rt.Leave();
     rt.RunPending();
   }
-  driver.Run();
+  const int code = driver.Run();
+  // What the screens do as they go away is no part of the timeline.
+  rt.SetJournal(nullptr);
+  std::fflush(stdout);
+  return code;
 }

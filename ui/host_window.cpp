@@ -1,4 +1,4 @@
-#include "app/host_window.h"
+#include "ui/host_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -6,13 +6,13 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "app/screen.h"
 #include "media/real_backend.h"
 #include "resources/bitmaps.h"
+#include "ui/screen.h"
 
 namespace {
 
-int VbKeyCode(const QKeyEvent* e) {
+int KeyCodeOf(const QKeyEvent* e) {
   const int k = e->key();
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;
   if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;
@@ -60,7 +60,7 @@ int VbShift(Qt::KeyboardModifiers m) {
 
 }  // namespace
 
-HostWindow::HostWindow(RealPointer* pointer) : pointer_(pointer) {
+HostWindow::HostWindow(Stage& stage, RealPointer* pointer) : stage_(stage), pointer_(pointer) {
   setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
   setWindowTitle(QStringLiteral("Otazovna"));
   setWindowIcon(res::ProgramIcon());
@@ -134,7 +134,7 @@ void HostWindow::resizeEvent(QResizeEvent* e) {
 void HostWindow::closeEvent(QCloseEvent* e) {
   // The game ends only through its own screens; the window manager's close ends it orderly.
   e->accept();
-  Runtime::Get().End(0);
+  stage_.Context().runtime.End(0);
 }
 
 Control* HostWindow::ControlAt(const QPoint& viewPos) const {
@@ -174,24 +174,24 @@ void HostWindow::ApplyCursor() {
 }
 
 void HostWindow::keyPressEvent(QKeyEvent* e) {
-  const int code = VbKeyCode(e);
+  const int code = KeyCodeOf(e);
   const int shift = VbShift(e->modifiers());
   const QString text = e->text();
-  Runtime::Get().PostInput([code, shift, text] {
-    if (code) Stage::Get().DeliverKeyDown(code, shift);
+  stage_.Context().runtime.PostInput([this, code, shift, text] {
+    if (code) stage_.DeliverKeyDown(code, shift);
     if (!text.isEmpty()) {
       const int ascii = text.at(0).unicode();
-      if (ascii != 127) Stage::Get().DeliverKeyPress(ascii);
+      if (ascii != 127) stage_.DeliverKeyPress(ascii);
     }
   });
 }
 
 void HostWindow::keyReleaseEvent(QKeyEvent* e) {
   if (e->isAutoRepeat()) return;
-  const int code = VbKeyCode(e);
+  const int code = KeyCodeOf(e);
   const int shift = VbShift(e->modifiers());
   if (!code) return;
-  Runtime::Get().PostInput([code, shift] { Stage::Get().DeliverKeyUp(code, shift); });
+  stage_.Context().runtime.PostInput([this, code, shift] { stage_.DeliverKeyUp(code, shift); });
 }
 
 void HostWindow::mousePressEvent(QMouseEvent* e) {
@@ -201,8 +201,8 @@ void HostWindow::mousePressEvent(QMouseEvent* e) {
   if (!c) return;
   const QString name = pressedName_;
   Screen* s = shown_;
-  Runtime::Get().PostInput([name, s] {
-    if (Stage::Get().Top() != s) return;
+  stage_.Context().runtime.PostInput([this, name, s] {
+    if (stage_.Top() != s) return;
     Control* c = s->FindControl(name);
     if (c && c->EffectivelyVisible() && c->EffectivelyEnabled() && c->OnMouseDown) c->OnMouseDown(1, 0, 0, 0);
   });
@@ -215,8 +215,8 @@ void HostWindow::mouseReleaseEvent(QMouseEvent* e) {
   const bool click = c && pressedScreen_ == s && name == pressedName_;
   pressedName_.clear();
   if (!c) return;
-  Runtime::Get().PostInput([name, s, click] {
-    if (Stage::Get().Top() != s) return;
+  stage_.Context().runtime.PostInput([this, name, s, click] {
+    if (stage_.Top() != s) return;
     Control* c = s->FindControl(name);
     if (!c || !c->EffectivelyVisible() || !c->EffectivelyEnabled()) return;
     if (c->OnMouseUp) c->OnMouseUp(1, 0, 0, 0);
@@ -230,8 +230,8 @@ void HostWindow::mouseMoveEvent(QMouseEvent* e) {
   if (!c || !c->OnMouseMove) return;
   const QString name = c->FullName();
   Screen* s = shown_;
-  Runtime::Get().PostInput([name, s] {
-    if (Stage::Get().Top() != s) return;
+  stage_.Context().runtime.PostInput([this, name, s] {
+    if (stage_.Top() != s) return;
     Control* c = s->FindControl(name);
     if (c && c->EffectivelyVisible() && c->EffectivelyEnabled() && c->OnMouseMove) c->OnMouseMove(0, 0, 0, 0);
   });

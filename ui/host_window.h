@@ -4,7 +4,7 @@
 // screen).
 #include <QGraphicsView>
 
-#include "app/stage.h"
+#include "ui/stage.h"
 
 class Control;
 class RealPointer;
@@ -12,7 +12,7 @@ class Screen;
 
 class HostWindow : public QGraphicsView, public StageHost {
  public:
-  explicit HostWindow(RealPointer* pointer);
+  HostWindow(Stage& stage, RealPointer* pointer);
   void TopChanged(Screen* top) override;
   void ScreenClosing(Screen* s) override;
   void SetFullScreen(bool full);
@@ -35,6 +35,7 @@ class HostWindow : public QGraphicsView, public StageHost {
   Screen* shown_ = nullptr;
   QString pressedName_;
   Screen* pressedScreen_ = nullptr;
+  Stage& stage_;
   RealPointer* pointer_;
   bool full_ = false;
 };

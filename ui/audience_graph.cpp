@@ -1,4 +1,4 @@
-#include "app/audience_graph.h"
+#include "ui/audience_graph.h"
 
 void AddAudienceGraph(Screen* screen, PictureBox* panel, double columnCLeft, const std::array<Shape**, 4>& columns,
                       const std::array<Label**, 4>& labels) {
@@ -19,5 +19,13 @@ void AddAudienceGraph(Screen* screen, PictureBox* panel, double columnCLeft, con
     l->SetCaption("25%");
     *columns[i] = c;
     *labels[i] = l;
+  }
+}
+
+void ShowVote(const AudienceVote& vote, const std::array<Shape*, 4>& columns, const std::array<Label*, 4>& labels) {
+  for (size_t i = 0; i < 4; ++i) {
+    labels[i]->SetCaption(QString::number(vote.percent[i]) + "%");
+    const double h = vote.percent[i] * kGraphTwipsPerPercent;
+    columns[i]->Move(columns[i]->Left(), kGraphBaseLine - h, columns[i]->Width(), h);
   }
 }

@@ -8,13 +8,30 @@
 #include <memory>
 #include <vector>
 
-#include "app/controls.h"
 #include "media/runtime.h"
+#include "ui/controls.h"
+
+class Stage;
+struct SharedState;
+
+// What every screen reaches: the platform, the stage it is shown on and the
+// screens' shared variables. The program makes one; the stage hands it to
+// each screen it creates.
+struct ProgramContext {
+  Runtime& runtime;
+  Stage& stage;
+  SharedState& vars;
+};
 
 class Screen : public QObject {
  public:
-  Screen(QString name, double widthTw = 9600, double heightTw = 7200);
+  Screen(ProgramContext& context, QString name, double widthTw = 9600, double heightTw = 7200);
   ~Screen() override;
+
+  ProgramContext& Context() const { return context_; }
+  Runtime& Rt() const { return context_.runtime; }
+  Stage& Screens() const { return context_.stage; }
+  SharedState& Vars() const { return context_.vars; }
 
   const QString& Name() const { return name_; }
   QGraphicsScene* Scene() { return &scene_; }
@@ -58,11 +75,6 @@ class Screen : public QObject {
     (void)shift;
   }
   TextBox* Focus = nullptr;
-  // Public procedures other screens call by name ("OziveniPoOdpovedi").
-  virtual bool Invoke(const QString& procedure) {
-    (void)procedure;
-    return false;
-  }
 
   // Unload: the stage removes the screen, stops its timers and players.
   void Close();
@@ -71,6 +83,7 @@ class Screen : public QObject {
 
  private:
   void Register(std::unique_ptr<Control> c);
+  ProgramContext& context_;
   QString name_;
   double width_, height_;
   QGraphicsScene scene_;
@@ -87,7 +100,7 @@ class Screen : public QObject {
   double TakeZ() { return nextZ_++; }
 };
 
-// VB-style key codes and shift bits used by the screens.
+// Key codes and shift bits as the screens see them (letters and digits are their ASCII codes).
 namespace keys {
 inline constexpr int kBack = 8, kEnter = 13, kEsc = 27, kSpace = 32, kDelete = 46;
 inline constexpr int kF1 = 112;  // F1 ... F12 = 112 ... 123

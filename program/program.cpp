@@ -1,0 +1,29 @@
+#include "program/program.h"
+
+#include "app/frmAnim.h"
+#include "app/frmCredits.h"
+#include "app/frmSplash.h"
+#include "app/frmStart2.h"
+#include "app/frmStartUp.h"
+#include "game/frmMain.h"
+#include "menu/frmMenu.h"
+#include "ui/stage.h"
+
+namespace program {
+
+void RegisterScreens(Stage& stage) {
+  stage.Register<frmMain>("frmMain");
+  stage.Register<frmAnim>("frmAnim");
+  stage.Register<frmStart2>("frmStart2");
+  stage.Register<frmStartUp>("frmStartUp");
+  stage.Register<frmSplash>("frmSplash");
+  stage.Register<frmCredits>("frmCredits");
+  stage.Register<frmMenu>("frmMenu");
+  stage.Bind<frmMenu>(Landmark::Menu);
+}
+
+void Start(Stage& stage) {
+  stage.Show<frmStart2>();
+}
+
+}  // namespace program

@@ -1,0 +1,97 @@
+#pragma once
+// The stack of open screens in one host window. Showing a screen loads a fresh
+// instance and puts it on top; closing removes it; the screen that becomes the
+// top one is activated at the next point where pending events run.
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "ui/screen.h"
+
+class StageHost {
+ public:
+  virtual ~StageHost() = default;
+  virtual void TopChanged(Screen* top) = 0;
+  virtual void ScreenClosing(Screen* s) = 0;
+};
+
+// Screens that screens of lower folders go on to without knowing their class
+// (the menu after a game, the save screen after a save request). The program
+// binds each to its screen class at start.
+enum class Landmark { Menu, Save };
+
+class Stage {
+ public:
+  Stage(Runtime& runtime, SharedState& vars) : context_{runtime, *this, vars} {}
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+  ProgramContext& Context() { return context_; }
+
+  // Screen classes are registered once, under the name the journal shows.
+  template <class T>
+  void Register(const QString& name) {
+    factories_[name] = [](ProgramContext& c) -> std::unique_ptr<Screen> { return std::make_unique<T>(c); };
+    names_.insert_or_assign(std::type_index(typeid(T)), name);
+  }
+  template <class T>
+  void Bind(Landmark place) {
+    landmarks_[place] = NameOf(typeid(T));
+  }
+  bool Knows(const QString& name) const { return factories_.count(name) > 0; }
+
+  // Typed hand-offs: the screen object of class T (nullptr only when the class
+  // is not registered, which is a fault, or when its Load closed it again).
+  // Load: loads it if it is not open (its Load runs) without showing it.
+  template <class T>
+  T* Load() {
+    return static_cast<T*>(Load(NameOf(typeid(T))));
+  }
+  // Show: loads it if needed and puts it on top; activation follows.
+  template <class T>
+  T* Show() {
+    return static_cast<T*>(Show(NameOf(typeid(T))));
+  }
+  // The open screen of class T, or nullptr.
+  template <class T>
+  T* Find() const {
+    return static_cast<T*>(Find(NameOf(typeid(T))));
+  }
+  Screen* Show(Landmark place);
+
+  // By name, for the headless driver's script; an unknown name is a fault.
+  Screen* Load(const QString& name);
+  Screen* Show(const QString& name);
+  Screen* Find(const QString& name) const;
+
+  void Close(Screen* s);
+  Screen* Top() const;
+  const std::vector<Screen*>& Open() const { return stack_; }
+
+  void SetHost(StageHost* h) { host_ = h; }
+  void Reap();  // destroys closed screens (no handler of theirs may be running)
+  void CloseAll();
+
+  // Input for the top screen.
+  void DeliverKeyDown(int keyCode, int shift);
+  void DeliverKeyPress(int ascii);
+  void DeliverKeyUp(int keyCode, int shift);
+  void DeliverClick(const QString& controlName);
+  void DeliverMove(const QString& controlName);
+
+ private:
+  using Factory = std::function<std::unique_ptr<Screen>(ProgramContext&)>;
+  QString NameOf(std::type_index type) const;
+  void PostActivate(Screen* s);
+  Runtime& Rt() const { return context_.runtime; }
+  ProgramContext context_;
+  std::map<QString, Factory> factories_;
+  std::map<std::type_index, QString> names_;
+  std::map<Landmark, QString> landmarks_;
+  std::vector<Screen*> stack_;  // bottom ... top (shown screens)
+  std::vector<std::unique_ptr<Screen>> owned_;
+  std::vector<std::unique_ptr<Screen>> graveyard_;
+  StageHost* host_ = nullptr;
+};
