@@ -547,7 +547,7 @@ class TestQst : public QObject {
   }
 
   // Each case: rows of the bank that broke the house style, the finding on
-  // the given line, and the same rows put right, about which nothing is said.
+  // the given line, and the same rows put right, which get no warning.
   void houseStyleFindsRealFaults_data() {
     QTest::addColumn<QByteArray>("faulty");
     QTest::addColumn<int>("line");
@@ -574,13 +574,39 @@ class TestQst : public QObject {
                                       << 2 << "answer C \"-273,15 °C\" writes a minus as a hyphen: use \"–\" (U+2013)"
                                       << Row("9", "Jaká teplota odpovídá absolutní nule?",
                                              {"–173,15 °C", "–196,00 °C", "–273,15 °C", "–459,67 °C"}, "C");
-    QTest::newRow("capitalised band") << Row("11", "Kolik očí má včela medonosná?", {"dvě", "tři", "pět", "osm"}, "C") +
-                                             Row("6", "Kolik linek má notová osnova?", {"Pět", "Šest", "Sedm", "Osm"},
-                                                 "A")
-                                      << 3 << "answer D \"Osm\" is written \"osm\" at "
-                                      << Row("11", "Kolik očí má včela medonosná?", {"dvě", "tři", "pět", "osm"}, "C") +
-                                             Row("6", "Kolik linek má notová osnova?", {"pět", "šest", "sedm", "osm"},
-                                                 "A");
+    // Five rows of level 6 that capitalised common words, and rows of other
+    // levels that write the same words in lower case.
+    const QByteArray lowerElsewhere =
+        Row("11", "Kolik očí má včela medonosná?", {"dvě", "tři", "pět", "osm"}, "C") +
+        Row("13", "Který prvek byl objeven ve spektru Slunce dříve než na Zemi?", {"helium", "neon", "argon", "vodík"},
+            "A") +
+        Row("4", "Z čeho se vyrábí tofu?", {"ze sóji", "z rýže", "z kukuřice", "z čočky"}, "A") +
+        Row("5", "Ve kterém sportu se používá výraz birdie?", {"v baseballu", "v kriketu", "v ragby", "v golfu"}, "D") +
+        Row("4", "Které suchozemské zvíře je nejrychlejší?", {"gepard", "antilopa", "lev", "kůň"}, "A");
+    QTest::newRow("capitalised level")
+        << Row("6", "Který plyn tvoří většinu zemské atmosféry?", {"Kyslík", "Oxid uhličitý", "Argon", "Dusík"}, "D") +
+               Row("6", "Kolik linek má notová osnova?", {"Pět", "Šest", "Sedm", "Osm"}, "A") +
+               Row("6", "Z čeho se především připravuje hummus?", {"Z cizrny", "Z čočky", "Z fazolí", "Z hrachu"},
+                   "A") +
+               Row("6", "Ve kterém sportu se hraje o Stanleyův pohár?",
+                   {"V ledním hokeji", "V basketbalu", "V baseballu", "V americkém fotbalu"}, "A") +
+               Row("6", "Která kočkovitá šelma je největší na světě?", {"Lev", "Jaguár", "Tygr", "Levhart"}, "C") +
+               lowerElsewhere
+        << 2
+        << "answer C \"Argon\" is written \"argon\" at "
+        // Lower case, and a name that is also a common word in one row is no habit.
+        << Row("6", "Který plyn tvoří většinu zemské atmosféry?", {"kyslík", "oxid uhličitý", "argon", "dusík"}, "D") +
+               Row("6", "Kolik linek má notová osnova?", {"pět", "šest", "sedm", "osm"}, "A") +
+               Row("6", "Z čeho se především připravuje hummus?", {"z cizrny", "z čočky", "z fazolí", "z hrachu"},
+                   "A") +
+               Row("6", "Ve kterém sportu se hraje o Stanleyův pohár?",
+                   {"v ledním hokeji", "v basketbalu", "v baseballu", "v americkém fotbalu"}, "A") +
+               Row("6", "Která kočkovitá šelma je největší na světě?", {"lev", "jaguár", "tygr", "levhart"}, "C") +
+               lowerElsewhere +
+               Row("3", "Jak se jmenuje věrný společník Robinsona Crusoe?", {"Pátek", "Sobota", "Neděle", "Úterý"},
+                   "A") +
+               Row("F1", "Seřaďte dny v týdnu, jak jdou po sobě od pondělí:", {"pátek", "úterý", "neděle", "středa"},
+                   "BDAC");
     QTest::newRow("svatý in capitals")
         << Row("6", "Který český světec byl zavražděn ve Staré Boleslavi?",
                {"Svatý Vojtěch", "Svatý Václav", "Svatý Prokop", "Svatý Jan Nepomucký"}, "B")
@@ -676,7 +702,7 @@ class TestQst : public QObject {
       const Result r = Tool({"check", "--strict", "--sources", tmp.filePath("src"), tmp.filePath("qst")});
       QStringList aboutTheSource;
       for (const QString& l : r.out.split('\n'))
-        if (l.startsWith(path)) aboutTheSource << l;
+        if (l.startsWith(path) && !l.contains(": note: ")) aboutTheSource << l;
       if (isFaulty) {
         const QString expected = QStringLiteral("%1:%2: warning: %3").arg(path).arg(line).arg(message);
         QVERIFY2(r.out.contains(expected), qPrintable("expected \"" + expected + "\" in:\n" + r.out));

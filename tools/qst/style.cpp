@@ -77,7 +77,8 @@ enum class Case { Neutral, Capital, Lower };
 // How an answer starts; numbers, abbreviations and sentence-like answers
 // (four words or more) are neutral.
 Case CaseOf(const QString& answer) {
-  if (answer.isEmpty() || !answer[0].isLetter()) return Case::Neutral;
+  // A letter alone ("I", "CH") names the letter.
+  if (answer.size() == 1 || !answer[0].isLetter()) return Case::Neutral;
   if (IsAbbreviation(FirstWord(answer)) || WordCount(answer) >= 4) return Case::Neutral;
   return answer[0].isUpper() ? Case::Capital : Case::Lower;
 }
@@ -107,6 +108,11 @@ QString Band(const Slot& slot) {
 // the moon "Titan" (the metal).
 const char* const kNamesAlsoCommon[] = {"Země", "Slunce", "Měsíc", "Titan"};
 
+// A level with this many rows whose capitalised answers another row writes in
+// lower case has the habit of capitalising common words; below it, a row is
+// more likely a name that is also a common word ("Pátek", Robinson's companion).
+constexpr int kCapitalHabitRows = 5;
+
 void CheckCase(const QList<StyleRow>& rows, Report* report) {
   // Every answer written in lower case somewhere in the bank.
   QHash<QString, QString> lowerSpelling;
@@ -116,8 +122,13 @@ void CheckCase(const QList<StyleRow>& rows, Report* report) {
   QSet<QString> alsoCommon;
   for (const char* n : kNamesAlsoCommon) alsoCommon.insert(QString::fromUtf8(n));
 
+  struct Twin {
+    QString where, message;
+  };
+  QMap<int, QList<QList<Twin>>> twinsByLevel;  // count index -> rows -> findings
   for (const StyleRow& row : rows) {
     QHash<QString, int> smallHeads;  // words written small before a name, heading capitalised answers
+    QList<Twin> twins;
     for (int a = 0; a < 4; ++a) {
       const QString& text = row.answers[a];
       if (CaseOf(text) != Case::Capital) continue;
@@ -125,12 +136,12 @@ void CheckCase(const QList<StyleRow>& rows, Report* report) {
       for (const char* w : kLowerBeforeNames)
         if (first == QString::fromUtf8(w)) ++smallHeads[first];
       if (alsoCommon.contains(text)) continue;
-      if (const auto it = lowerSpelling.constFind(LowerFirst(text)); it != lowerSpelling.cend()) {
-        report->Add(row.where, Severity::Warning,
-                    QStringLiteral("%1 \"%2\" is written \"%3\" at %4: answers are lower case except names")
-                        .arg(AnswerName(a), text, it.key(), it.value()));
-      }
+      if (const auto it = lowerSpelling.constFind(LowerFirst(text)); it != lowerSpelling.cend())
+        twins.append(
+            {row.where,
+             QStringLiteral("%1 \"%2\" is written \"%3\" at %4").arg(AnswerName(a), text, it.key(), it.value())});
     }
+    if (!twins.isEmpty()) twinsByLevel[row.slot.CountIndex()].append(twins);
     // One such answer may be a title ("Svatý Václave", the hymn); a row of them is a habit.
     for (auto it = smallHeads.cbegin(); it != smallHeads.cend(); ++it) {
       if (it.value() >= 2)
@@ -139,6 +150,22 @@ void CheckCase(const QList<StyleRow>& rows, Report* report) {
                                    "before a name")
                         .arg(it.value())
                         .arg(it.key()));
+    }
+  }
+  for (auto it = twinsByLevel.cbegin(); it != twinsByLevel.cend(); ++it) {
+    const bool habit = it.value().size() >= kCapitalHabitRows;
+    for (const QList<Twin>& rowTwins : it.value()) {
+      for (const Twin& t : rowTwins) {
+        if (habit)
+          report->Add(t.where, Severity::Warning,
+                      QStringLiteral("%1: answers are lower case except names (%2 rows of this level capitalise "
+                                     "words written small elsewhere)")
+                          .arg(t.message)
+                          .arg(it.value().size()));
+        else
+          report->Add(t.where, Severity::Note,
+                      QStringLiteral("%1: fine for a name, otherwise write it in lower case").arg(t.message));
+      }
     }
   }
 }
