@@ -61,7 +61,7 @@ const char kHelp[] =
     "        source-only columns. The bank is checked with\n"
     "          otazovna-qst check --strict --sources questions/bank build/otazovna/qst\n"
     "\n"
-    "house style (each finding is a warning):\n"
+    "house style (each finding is a warning unless said otherwise):\n"
     "  - answers are lower case except names and sentence-like answers (four\n"
     "    words or more); numbers and abbreviations (DNA, K2) count as neither.\n"
     "    Found: capitalised answers that another row writes in lower case, in\n"
