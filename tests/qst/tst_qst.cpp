@@ -13,6 +13,18 @@
 namespace {
 
 const QByteArray kHeader = "level\tquestion\tA\tB\tC\tD\tright\tauthor\tcorrected\n";
+const QByteArray kFullHeader =
+    "level\tquestion\tA\tB\tC\tD\tright\tauthor\tcorrected\ttopic\twriter\tchecker\treview\n";
+
+// A full source row; the checker differs from the writer unless a case says otherwise.
+QByteArray Row(const QString& level, const QString& question, const QStringList& answers, const QString& right,
+               const QString& checker = "R9", const QString& review = "", const QString& writer = "R0") {
+  QStringList cols{level, question};
+  cols << answers << right << "Redakce Otazovny"
+       << "-1"
+       << "věda" << writer << checker << review;
+  return cols.join('\t').toUtf8() + '\n';
+}
 
 struct Result {
   int code = -1;
@@ -65,20 +77,29 @@ QString FirstDifference(const QByteArray& a, const QByteArray& b) {
   return QStringLiteral("sizes %1 and %2").arg(a.size()).arg(b.size());
 }
 
-// Two distinct, proper questions for every level and group.
+// Two distinct, proper questions for every level and group, each with answers
+// of its own, so the house style finds nothing either.
 QByteArray GoodBank() {
   QByteArray s = kHeader;
+  // Answers "LK1" ... "LK4": level or group, question, answer.
+  const auto answers = [](int l, int k, int first) {
+    QStringList a;
+    for (int n = first; n < first + 4; ++n) a << QString::number(l * 100 + k * 10 + n);
+    return a.join('\t');
+  };
   for (int l = 1; l <= 15; ++l)
     for (int k = 1; k <= 2; ++k)
-      s += QStringLiteral("%1\tOtázka %2 úrovně %1?\tano\tne\tmožná\tnevím\tA\tRedakce Otazovny\t-1\n")
+      s += QStringLiteral("%1\tOtázka %2 úrovně %1?\t%3\tA\tRedakce Otazovny\t-1\n")
                .arg(l)
                .arg(k)
+               .arg(answers(l, k, 1))
                .toUtf8();
   for (int g = 1; g <= 5; ++g)
     for (int k = 1; k <= 2; ++k)
-      s += QStringLiteral("F%1\tSeřaďte %2 ve skupině %1:\tjedna\tdva\ttři\tčtyři\tBDAC\tRedakce Otazovny\t0\n")
+      s += QStringLiteral("F%1\tSeřaďte %2 ve skupině %1:\t%3\tBDAC\tRedakce Otazovny\t0\n")
                .arg(g)
                .arg(k)
+               .arg(answers(g, k, 5))
                .toUtf8();
   return s;
 }
@@ -427,6 +448,8 @@ class TestQst : public QObject {
     QTest::newRow("import without folder") << QStringList{"import", "x.tsv"} << 2 << "usage:";
     QTest::newRow("export two folders") << QStringList{"export", "a", "b"} << 2 << "usage:";
     QTest::newRow("check without folder") << QStringList{"check", "--strict"} << 2 << "usage:";
+    QTest::newRow("sources without folder") << QStringList{"check", "@", "--sources"} << 2 << "usage:";
+    QTest::newRow("check missing sources") << QStringList{"check", "--sources", "@/none", "@"} << 3 << "no such folder";
     QTest::newRow("help") << QStringList{"--help"} << 0 << "exit status";
     QTest::newRow("missing source") << QStringList{"import", "@/missing.tsv", "@/qst"} << 3 << "cannot read the source";
     QTest::newRow("source is a folder") << QStringList{"import", "@", "@/qst"} << 3 << "it is a folder";
@@ -458,6 +481,263 @@ class TestQst : public QObject {
     QVERIFY2(r.err.contains("01-001.qst: shorter than the 491-byte record"), qPrintable(r.err));
     QVERIFY2(r.out.contains("1\tCelá?\tPraha\tBrno\tOstrava\tPlzeň\tD\tRedakce Otazovny\t0\n"), qPrintable(r.out));
     QVERIFY2(r.out.contains("F1\tSeřaďte\t\t\t\t\t\t\t0\n"), qPrintable(r.out));
+  }
+
+  void fullHeaderKeepsItsColumnsInTheSource() {
+    QTemporaryDir tmp;
+    const QByteArray full =
+        Row("3", "Který plyn rostliny přijímají ze vzduchu při fotosyntéze?",
+            {"oxid uhličitý", "helium", "kyslík", "dusík"}, "A", "", "2028-12-31", "R1") +
+        Row("F2", "Seřaďte od nejmenšího:", {"sto", "deset", "tisíc", "jedna"}, "DBAC", "R3", "", "R4");
+    QVERIFY(QDir().mkpath(tmp.filePath("src")));
+    QVERIFY(Write(tmp.filePath("src/full.tsv"), kFullHeader + full));
+    // The same rows with the old nine-column header.
+    QByteArray nine = kHeader;
+    for (const QByteArray& line : full.split('\n'))
+      if (!line.isEmpty()) nine += line.split('\t').mid(0, 9).join('\t') + '\n';
+    QVERIFY(Write(tmp.filePath("nine.tsv"), nine));
+
+    QCOMPARE(Tool({"import", tmp.filePath("src/full.tsv"), tmp.filePath("a")}).code, 0);
+    QCOMPARE(Tool({"import", tmp.filePath("nine.tsv"), tmp.filePath("b")}).code, 0);
+    // The source-only columns never reach the question files.
+    QCOMPARE(Snapshot(tmp.filePath("a")), Snapshot(tmp.filePath("b")));
+    QCOMPARE(Snapshot(tmp.filePath("a")).size(), 2);
+
+    // Export takes them back from the sources; without sources it writes nine columns.
+    const Result withSources = Tool({"export", "--sources", tmp.filePath("src"), tmp.filePath("a")});
+    QCOMPARE(withSources.code, 0);
+    QCOMPARE(withSources.out.toUtf8(), kFullHeader + full);
+    const Result plain = Tool({"export", tmp.filePath("a")});
+    QCOMPARE(plain.out.toUtf8(), nine);
+  }
+
+  void importRefusesBadSourceColumns_data() {
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<QString>("message");
+    const QByteArray head = "3\tOtázka?\ta\tb\tc\td\tA\tR\t0\t";
+    QTest::newRow("unknown topic") << head + "chemie\tR1\t\t"
+                                   << "topic 'chemie' is not one of historie, zeměpis";
+    QTest::newRow("empty topic") << head + "\tR1\t\t"
+                                 << "topic '' is not one of";
+    QTest::newRow("writer R10") << head + "věda\tR10\t\t"
+                                << "writer 'R10' must be R0 to R9";
+    QTest::newRow("no writer") << head + "věda\t\t\t"
+                               << "writer '' must be R0 to R9";
+    QTest::newRow("checker by name") << head + "věda\tR1\tPetr\t"
+                                     << "checker 'Petr' must be R0 to R9";
+    QTest::newRow("month 13") << head + "věda\tR1\tR2\t2028-13-01"
+                              << "review '2028-13-01' must be empty or a date";
+    QTest::newRow("Czech date") << head + "věda\tR1\tR2\t31.12.2028"
+                                << "review '31.12.2028' must be empty or a date";
+    QTest::newRow("nine columns") << QByteArray("3\tOtázka?\ta\tb\tc\td\tA\tR\t0")
+                                  << "expected 13 tab-separated columns, found 9";
+  }
+
+  void importRefusesBadSourceColumns() {
+    QFETCH(QByteArray, row);
+    QFETCH(QString, message);
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("bad.tsv");
+    QVERIFY(Write(path, kFullHeader + "3\tDobrá?\ta\tb\tc\td\tA\tR\t0\tvěda\tR1\tR2\t2028-12-31\n" + row + "\n"));
+    const Result r = Tool({"import", path, tmp.filePath("qst")});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(path + ":3: " + message), qPrintable(r.err));
+    QVERIFY2(!r.err.contains(":2:"), qPrintable(r.err));
+    QVERIFY(!QDir(tmp.filePath("qst")).exists());
+  }
+
+  // Each case: rows of the bank that broke the house style, the finding on
+  // the given line, and the same rows put right, which get no warning.
+  void houseStyleFindsRealFaults_data() {
+    QTest::addColumn<QByteArray>("faulty");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("fixed");
+    const QString nb = QString(QChar(0x00A0));
+
+    QTest::newRow("one-letter word at a line end")
+        << Row("4", "Jak se jmenuje kniha Antoina de Saint-Exupéryho o chlapci z planetky?",
+               {"Malý lord", "Princ a chuďas", "Petr Pan", "Malý princ"}, "D")
+        << 2
+        << "the one-letter word \"z\" ends line 1 of the question as the game lays it out (\"Jak se jmenuje "
+           "kniha Antoina de Saint-Exupéryho o chlapci z\")"
+        << Row("4", "Jak se jmenuje kniha Antoina de Saint-Exupéryho o" + nb + "chlapci z" + nb + "planetky?",
+               {"Malý lord", "Princ a chuďas", "Petr Pan", "Malý princ"}, "D");
+    QTest::newRow("one-letter word before the year")
+        << Row("12", "Ve kterém roce se Československo poprvé stalo mistrem světa v ledním hokeji?",
+               {"1933", "1947", "1949", "1972"}, "B")
+        << 2 << "the one-letter word \"v\" ends line 1"
+        << Row("12", "Ve kterém roce se Československo poprvé stalo mistrem světa v" + nb + "ledním hokeji?",
+               {"1933", "1947", "1949", "1972"}, "B");
+    QTest::newRow("hyphen for minus") << Row("9", "Jaká teplota odpovídá absolutní nule?",
+                                             {"-173,15 °C", "-196,00 °C", "-273,15 °C", "-459,67 °C"}, "C")
+                                      << 2 << "answer C \"-273,15 °C\" writes a minus as a hyphen: use \"–\" (U+2013)"
+                                      << Row("9", "Jaká teplota odpovídá absolutní nule?",
+                                             {"–173,15 °C", "–196,00 °C", "–273,15 °C", "–459,67 °C"}, "C");
+    // Five rows of level 6 that capitalised common words, and rows of other
+    // levels that write the same words in lower case.
+    const QByteArray lowerElsewhere =
+        Row("11", "Kolik očí má včela medonosná?", {"dvě", "tři", "pět", "osm"}, "C") +
+        Row("13", "Který prvek byl objeven ve spektru Slunce dříve než na Zemi?", {"helium", "neon", "argon", "vodík"},
+            "A") +
+        Row("4", "Z čeho se vyrábí tofu?", {"ze sóji", "z rýže", "z kukuřice", "z čočky"}, "A") +
+        Row("5", "Ve kterém sportu se používá výraz birdie?", {"v baseballu", "v kriketu", "v ragby", "v golfu"}, "D") +
+        Row("4", "Které suchozemské zvíře je nejrychlejší?", {"gepard", "antilopa", "lev", "kůň"}, "A");
+    QTest::newRow("capitalised level")
+        << Row("6", "Který plyn tvoří většinu zemské atmosféry?", {"Kyslík", "Oxid uhličitý", "Argon", "Dusík"}, "D") +
+               Row("6", "Kolik linek má notová osnova?", {"Pět", "Šest", "Sedm", "Osm"}, "A") +
+               Row("6", "Z čeho se především připravuje hummus?", {"Z cizrny", "Z čočky", "Z fazolí", "Z hrachu"},
+                   "A") +
+               Row("6", "Ve kterém sportu se hraje o Stanleyův pohár?",
+                   {"V ledním hokeji", "V basketbalu", "V baseballu", "V americkém fotbalu"}, "A") +
+               Row("6", "Která kočkovitá šelma je největší na světě?", {"Lev", "Jaguár", "Tygr", "Levhart"}, "C") +
+               lowerElsewhere
+        << 2
+        << "answer C \"Argon\" is written \"argon\" at "
+        // Lower case, and a name that is also a common word in one row is no habit.
+        << Row("6", "Který plyn tvoří většinu zemské atmosféry?", {"kyslík", "oxid uhličitý", "argon", "dusík"}, "D") +
+               Row("6", "Kolik linek má notová osnova?", {"pět", "šest", "sedm", "osm"}, "A") +
+               Row("6", "Z čeho se především připravuje hummus?", {"z cizrny", "z čočky", "z fazolí", "z hrachu"},
+                   "A") +
+               Row("6", "Ve kterém sportu se hraje o Stanleyův pohár?",
+                   {"v ledním hokeji", "v basketbalu", "v baseballu", "v americkém fotbalu"}, "A") +
+               Row("6", "Která kočkovitá šelma je největší na světě?", {"lev", "jaguár", "tygr", "levhart"}, "C") +
+               lowerElsewhere +
+               Row("3", "Jak se jmenuje věrný společník Robinsona Crusoe?", {"Pátek", "Sobota", "Neděle", "Úterý"},
+                   "A") +
+               Row("F1", "Seřaďte dny v týdnu, jak jdou po sobě od pondělí:", {"pátek", "úterý", "neděle", "středa"},
+                   "BDAC");
+    QTest::newRow("svatý in capitals")
+        << Row("6", "Který český světec byl zavražděn ve Staré Boleslavi?",
+               {"Svatý Vojtěch", "Svatý Václav", "Svatý Prokop", "Svatý Jan Nepomucký"}, "B")
+        << 2
+        << "4 answers start with \"svatý\" in capitals"
+        // A song called "Svatý Václave" is a title, and Země or Měsíc a name.
+        << Row("6", "Který český světec byl zavražděn ve Staré Boleslavi?",
+               {"svatý Vojtěch", "svatý Václav", "svatý Prokop", "svatý Jan Nepomucký"}, "B") +
+               Row("14", "Která píseň je považována za nejstarší dochovanou českou píseň?",
+                   {"Svatý Václave", "Ktož jsú boží bojovníci", "Slovo do světa stvořenie", "Hospodine, pomiluj ny"},
+                   "D") +
+               Row("3", "Co oběhne Zemi zhruba za jeden měsíc?", {"Měsíc", "Slunce", "Mars", "Venuše"}, "A") +
+               Row("1", "Kolik dní má nejkratší měsíc roku?", {"měsíc", "týden", "den", "rok"}, "B");
+    QTest::newRow("initials around a full name")
+        << Row("12", "Který skladatel složil oratorium Stvoření světa?",
+               {"Joseph Haydn", "G. F. Händel", "J. S. Bach", "W. A. Mozart"}, "A")
+        << 2 << "the right answer A \"Joseph Haydn\" is the only full name among initials"
+        << Row("12", "Který skladatel složil oratorium Stvoření světa?", {"Haydn", "Händel", "Bach", "Mozart"}, "A");
+    QTest::newRow("initials among full names")
+        << Row("12", "Kdo v roce 1897 objevil elektron?",
+               {"Ernest Rutherford", "Niels Bohr", "J. J. Thomson", "Max Planck"}, "C")
+        << 2 << "the right answer C \"J. J. Thomson\" is the only one with initials"
+        << Row("12", "Kdo v roce 1897 objevil elektron?",
+               {"Ernest Rutherford", "Niels Bohr", "Joseph John Thomson", "Max Planck"}, "C");
+    QTest::newRow("right answer much longer") << Row("14", "Kdo vyzdobil freskami kapli Scrovegniů v Padově?",
+                                                     {"Masaccio", "Cimabue", "Fra Angelico", "Giotto di Bondone"}, "D")
+                                              << 2
+                                              << "the right answer D \"Giotto di Bondone\" is much longer than the "
+                                                 "others (17 characters, the others at most 12)"
+                                              << Row("14", "Kdo vyzdobil freskami kapli Scrovegniů v Padově?",
+                                                     {"Masaccio", "Cimabue", "Fra Angelico", "Giotto"}, "D");
+    QTest::newRow("same four answers in the qualifier")
+        << Row("3", "Který oceán je největší?", {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B") +
+               Row("F3",
+                   "Seřaďte oceány podle rozlohy od největšího:", {"Indický", "Severní ledový", "Tichý", "Atlantský"},
+                   "CDAB")
+        << 3 << "the same four answers as "
+        << Row("3", "Který oceán je největší?", {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B") +
+               Row("F3", "Seřaďte moře podle rozlohy od největšího:", {"Baltské", "Středozemní", "Černé", "Severní"},
+                   "BCDA");
+    QTest::newRow("near-duplicate ordering questions")
+        << Row("F4", "Seřaďte předpony jednotek od nejmenší po největší:", {"mili", "nano", "mikro", "piko"}, "DBCA") +
+               Row("F5",
+                   "Seřaďte tyto předpony jednotek SI od nejmenší po největší:", {"piko", "femto", "atto", "nano"},
+                   "CBAD")
+        << 3
+        << "near-duplicate of "
+        // Same words around different things asked, with the same right answer: no duplicate.
+        << Row("F4", "Seřaďte předpony jednotek od nejmenší po největší:", {"mili", "nano", "mikro", "piko"}, "DBCA") +
+               Row("F5", "Seřaďte státy podle počtu obyvatel od nejmenšího:", {"Island", "Malta", "Andorra", "Monako"},
+                   "DCBA") +
+               Row("2", "Ze které země pochází pizza?", {"z Francie", "ze Španělska", "z Řecka", "z Itálie"}, "D") +
+               Row("4", "Ze které země pochází sýr parmazán?",
+                   {"z Itálie", "z Nizozemska", "z Francie", "ze Švýcarska"}, "A");
+    QTest::newRow("right answer three times in a band")
+        << Row("1", "Kolik je pět plus sedm?", {"9", "10", "11", "12"}, "D") +
+               Row("1", "Kolik měsíců má jeden rok?", {"8", "10", "12", "14"}, "C") +
+               Row("4", "Kolik je druhá odmocnina ze 144?", {"11", "12", "14", "16"}, "B")
+        << 4 << "the right answer \"12\" is right already at "
+        << Row("1", "Kolik je pět plus sedm?", {"9", "10", "11", "12"}, "D") +
+               Row("1", "Kolik měsíců má jeden rok?", {"8", "10", "12", "14"}, "C") +
+               Row("6", "Kolik je druhá odmocnina ze 144?", {"11", "12", "14", "16"}, "B");
+    QTest::newRow("review date passed")
+        << Row("7", "Kolik obyvatel měla Česká republika k 1. lednu 2020 (zaokrouhleně)?",
+               {"9,7 milionu", "10,7 milionu", "11,7 milionu", "12,7 milionu"}, "B", "R9", "2025-06-30")
+        << 2 << "review date 2025-06-30 has passed"
+        << Row("7", "Kolik obyvatel měla Česká republika k 1. lednu 2020 (zaokrouhleně)?",
+               {"9,7 milionu", "10,7 milionu", "11,7 milionu", "12,7 milionu"}, "B", "R9", "2099-12-31");
+    QTest::newRow("nobody checked") << Row("3", "Který oceán je největší?",
+                                           {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B", "")
+                                    << 2 << "nobody has checked this row yet"
+                                    << Row("3", "Který oceán je největší?",
+                                           {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B", "R2");
+    QTest::newRow("checked by its writer")
+        << Row("3", "Který oceán je největší?", {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B", "R1", "",
+               "R1")
+        << 2 << "checked by its own writer R1"
+        << Row("3", "Který oceán je největší?", {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B", "R2", "",
+               "R1");
+  }
+
+  void houseStyleFindsRealFaults() {
+    QFETCH(QByteArray, faulty);
+    QFETCH(int, line);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, fixed);
+    for (const bool isFaulty : {true, false}) {
+      QTemporaryDir tmp;
+      QVERIFY(QDir().mkpath(tmp.filePath("src")));
+      QVERIFY(QDir().mkpath(tmp.filePath("qst")));
+      const QString path = tmp.filePath("src/bank.tsv");
+      QVERIFY(Write(path, kFullHeader + (isFaulty ? faulty : fixed)));
+      const Result r = Tool({"check", "--strict", "--sources", tmp.filePath("src"), tmp.filePath("qst")});
+      QStringList aboutTheSource;
+      for (const QString& l : r.out.split('\n'))
+        if (l.startsWith(path) && !l.contains(": note: ")) aboutTheSource << l;
+      if (isFaulty) {
+        const QString expected = QStringLiteral("%1:%2: warning: %3").arg(path).arg(line).arg(message);
+        QVERIFY2(r.out.contains(expected), qPrintable("expected \"" + expected + "\" in:\n" + r.out));
+        QCOMPARE(r.code, 1);
+      } else {
+        QVERIFY2(aboutTheSource.isEmpty(), qPrintable(aboutTheSource.join('\n')));
+      }
+    }
+  }
+
+  void houseStyleWithoutSources() {
+    QTemporaryDir tmp;
+    const QString qst = tmp.filePath("qst");
+    QVERIFY(Write(tmp.filePath("good.tsv"), GoodBank()));
+    QVERIFY(Write(tmp.filePath("minus.tsv"),
+                  kHeader + "9\tJaká teplota odpovídá absolutní nule?\t-173,15 °C\t-196,00 °C\t-273,15 °C\t"
+                            "-459,67 °C\tC\tRedakce Otazovny\t-1\n"));
+    QCOMPARE(Tool({"import", tmp.filePath("good.tsv"), tmp.filePath("minus.tsv"), qst}).code, 0);
+    // Without --strict the game's own checks only; with it the house style over the files' texts.
+    Result r = Tool({"check", qst});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(!r.out.contains("minus"), qPrintable(r.out));
+    r = Tool({"check", "--strict", qst});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.out.contains("09-003.qst: warning: answer A \"-173,15 °C\" writes a minus as a hyphen"),
+             qPrintable(r.out));
+
+    // A nine-column source has nothing to say about who checked it.
+    QVERIFY(QDir().mkpath(tmp.filePath("src")));
+    QVERIFY(QFile::copy(tmp.filePath("good.tsv"), tmp.filePath("src/good.tsv")));
+    r = Tool({"check", "--strict", "--sources", tmp.filePath("src"), qst});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.out.contains(tmp.filePath("src/good.tsv") + ": warning: has the nine-column header"), qPrintable(r.out));
+    // The sources replace the files' texts: the minus row is not in them.
+    QVERIFY2(!r.out.contains("minus"), qPrintable(r.out));
   }
 };
 

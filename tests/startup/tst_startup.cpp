@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -36,16 +37,20 @@ QByteArray ReadFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A complete program folder: the real questions (topped up so that every
-// group has two files), empty stand-ins for every clip and sound, gfx.ini
+// A complete program folder: three real questions of each level and group
+// (topped up so that every group has two files), empty stand-ins for every clip and sound, gfx.ini
 // "MPEG" and start.dat saying "a window, do not ask".
 class Folder {
  public:
   Folder() {
     QDir d(dir.path());
     for (const char* sub : {"qst", "logs", "save", "gfx", "sfx"}) d.mkpath(sub);
+    // A few real questions of each level and group: the start-up only counts
+    // them, and copying the whole bank would cost every case seconds.
     QDir real(QStringLiteral(PROGRAM_DIR "/qst"));
-    for (const QString& n : real.entryList({"*.qst"}, QDir::Files)) QFile::copy(real.filePath(n), Path("qst/" + n));
+    QHash<QString, int> copied;  // name prefix "01" ... "F5" -> files copied
+    for (const QString& n : real.entryList({"*.qst"}, QDir::Files, QDir::Name))
+      if (copied[n.left(2)]++ < 3) QFile::copy(real.filePath(n), Path("qst/" + n));
     for (int g = 1; g <= 20; ++g) {
       const QString prefix =
           g <= 15 ? QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')) : QStringLiteral("F%1").arg(g - 15);

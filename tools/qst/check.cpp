@@ -3,28 +3,21 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
 #include "commands.h"
 #include "names.h"
 #include "questions/records.h"
+#include "report.h"
 #include "resources/textfit.h"
+#include "source.h"
+#include "style.h"
 
 namespace qst {
 
 namespace {
-
-enum class Severity { Error, Warning, Note };
-
-struct Report {
-  int errors = 0, warnings = 0, notes = 0;
-  void Add(const QString& where, Severity s, const QString& message) {
-    const char* word = s == Severity::Error ? "error" : s == Severity::Warning ? "warning" : "note";
-    (s == Severity::Error ? errors : s == Severity::Warning ? warnings : notes)++;
-    Say(QStringLiteral("%1: %2: %3").arg(where, QLatin1String(word), message));
-  }
-};
 
 QString Trimmed(const QString& s) {
   int from = 0, to = s.size();
@@ -74,9 +67,40 @@ void CheckTexts(const QString& name, const Texts& t, double answerWidth, Report*
     report->Add(name, Severity::Warning, QStringLiteral("holds bytes that Windows-1250 does not define"));
 }
 
+// The sources as rows for the house style; rows the import would refuse are errors here.
+bool ReadSources(const QString& sourceDir, QList<StyleRow>* rows, Report* report) {
+  QList<SourceRow> parsed;
+  QList<SourceError> errors;
+  QStringList files;
+  if (!ReadSourceFolder(sourceDir, &parsed, &errors, &files)) return false;
+  for (const SourceError& e : errors)
+    report->Add(QStringLiteral("%1:%2").arg(e.file).arg(e.line), Severity::Error, e.message);
+  QSet<QString> withColumns, withRows;
+  for (const SourceRow& s : parsed) {
+    StyleRow row;
+    row.where = QStringLiteral("%1:%2").arg(s.file).arg(s.line);
+    row.slot = s.slot;
+    row.question = s.question;
+    for (int a = 0; a < 4; ++a) row.answers[a] = s.answers[a];
+    row.right = s.right;
+    row.hasSourceColumns = s.hasSourceColumns;
+    row.writer = s.writer;
+    row.checker = s.checker;
+    row.review = s.review;
+    withRows.insert(s.file);
+    if (s.hasSourceColumns) withColumns.insert(s.file);
+    rows->append(row);
+  }
+  for (const QString& f : files)
+    if (withRows.contains(f) && !withColumns.contains(f))
+      report->Add(f, Severity::Warning,
+                  QStringLiteral("has the nine-column header: no topic, writer, checker or review to check"));
+  return true;
+}
+
 }  // namespace
 
-int RunCheck(const QString& qstDir, bool strict) {
+int RunCheck(const QString& qstDir, bool strict, const QString& sourceDir) {
   if (!QFileInfo(qstDir).isDir()) {
     Complain(QStringLiteral("%1: no such folder").arg(qstDir));
     return kIo;
@@ -86,6 +110,7 @@ int RunCheck(const QString& qstDir, bool strict) {
   int counts[kLevels + kGroups + 1] = {};
   int drawable[kLevels + kGroups + 1] = {};
   QMap<QString, QStringList> byQuestion;  // folded question text -> file names, in name order
+  QList<StyleRow> styleRows;              // the folder's own texts, when no sources are given
 
   const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
   for (const QString& name : names) {
@@ -132,6 +157,14 @@ int RunCheck(const QString& qstDir, bool strict) {
                        .arg(r.CorrectLetter));
       CheckTexts(name, texts, res::kAnswerLabelWidth, &report);
     }
+    StyleRow styleRow;
+    styleRow.where = name;
+    styleRow.slot = v.slot;
+    styleRow.question = Trimmed(texts.question);
+    for (int a = 0; a < 4; ++a) styleRow.answers[a] = Trimmed(texts.answers[a]);
+    styleRow.right = v.slot.qualifier ? Trimmed(qbank::ParseQualifier(bytes).CorrectOrder)
+                                      : Trimmed(qbank::ParseQuestion(bytes).CorrectLetter);
+    styleRows.append(styleRow);
     const QString key = Trimmed(texts.question).toCaseFolded();
     if (!key.isEmpty()) byQuestion[key].append(name);
   }
@@ -162,6 +195,16 @@ int RunCheck(const QString& qstDir, bool strict) {
     } else if (drawable[i] == 0) {
       report.Add(where, Severity::Error, QStringLiteral("no file the draw can take (numbers 001-999 only)"));
     }
+  }
+
+  // The house style: over the sources when given (they know who wrote and
+  // checked each row), otherwise over the folder's own texts.
+  if (!sourceDir.isEmpty()) {
+    QList<StyleRow> sourceRows;
+    if (!ReadSources(sourceDir, &sourceRows, &report)) return kIo;
+    CheckHouseStyle(sourceRows, QDate::currentDate(), &report);
+  } else if (strict) {
+    CheckHouseStyle(styleRows, QDate::currentDate(), &report);
   }
 
   Say(QStringLiteral("summary: %1 + %2 questions, %3 error(s), %4 warning(s), %5 note(s)")

@@ -13,8 +13,10 @@ enum Exit : int {
 };
 
 int RunImport(const QStringList& sources, const QString& qstDir);
-int RunExport(const QString& qstDir);
-int RunCheck(const QString& qstDir, bool strict);
+// sourceDir, when not empty, is a folder of sources: export takes the
+// source-only columns from its rows, check runs the house style over them.
+int RunExport(const QString& qstDir, const QString& sourceDir);
+int RunCheck(const QString& qstDir, bool strict, const QString& sourceDir);
 
 // Messages go to stderr, one line each.
 void Complain(const QString& line);

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 
 #include "commands.h"
@@ -34,9 +35,15 @@ struct Entry {
   QString name;
 };
 
+// What identifies a row between a source and the question file made from it.
+QString RowKey(const SourceRow& r) {
+  QStringList parts{r.slot.SourceLevel(), r.question, r.answers[0], r.answers[1], r.answers[2], r.answers[3], r.right};
+  return parts.join(QLatin1Char('\t'));
+}
+
 }  // namespace
 
-int RunExport(const QString& qstDir) {
+int RunExport(const QString& qstDir, const QString& sourceDir) {
   const QDir dir(qstDir);
   if (!QFileInfo(qstDir).isDir()) {
     Complain(QStringLiteral("%1: no such folder").arg(qstDir));
@@ -58,10 +65,21 @@ int RunExport(const QString& qstDir) {
     return a.number < b.number;
   });
 
+  // The source-only columns come from the source row with the same texts.
+  const bool full = !sourceDir.isEmpty();
+  QHash<QString, SourceRow> sourceRows;
+  if (full) {
+    QList<SourceRow> rows;
+    QList<SourceError> errors;
+    if (!ReadSourceFolder(sourceDir, &rows, &errors)) return kIo;
+    for (const SourceError& e : errors) Complain(e.Text());
+    for (const SourceRow& r : rows) sourceRows.insert(RowKey(r), r);
+  }
+
   int status = kOk;
   QFile out;
   if (!out.open(stdout, QIODevice::WriteOnly)) return kIo;
-  out.write(QByteArray(kHeader) + '\n');
+  out.write(QByteArray(full ? kFullHeader : kHeader) + '\n');
   for (const Entry& e : entries) {
     const QString path = dir.filePath(e.name);
     const int size = e.slot.qualifier ? qbank::kQualifierRecordSize : qbank::kQuestionRecordSize;
@@ -99,7 +117,17 @@ int RunExport(const QString& qstDir) {
     // Only -1 means proof-read; every other stored value reads as "not yet".
     row.corrected = corrected == -1 ? -1 : 0;
     if (altered) Complain(QStringLiteral("%1: control characters replaced by spaces").arg(e.name));
-    out.write(FormatRow(row).toUtf8() + '\n');
+    if (full) {
+      if (const auto it = sourceRows.constFind(RowKey(row)); it != sourceRows.cend()) {
+        row.topic = it->topic;
+        row.writer = it->writer;
+        row.checker = it->checker;
+        row.review = it->review;
+      } else {
+        Complain(QStringLiteral("%1: no source row has these texts; topic and writer left empty").arg(e.name));
+      }
+    }
+    out.write(FormatRow(row, full).toUtf8() + '\n');
   }
   out.flush();
   return status;

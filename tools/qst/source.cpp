@@ -1,16 +1,19 @@
 #include "source.h"
 
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
 
+#include "commands.h"
 #include "questions/records.h"
 
 namespace qst {
 
 namespace {
-
-const char* const kColumnNames[] = {"level", "question", "A", "B", "C", "D", "right", "author", "corrected"};
 
 QString CodePoint(QChar c) {
   return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
@@ -60,6 +63,27 @@ QString CheckRight(const Slot& slot, const QString& right) {
   return QStringLiteral("order '%1' is not a permutation of ABCD (four upper-case letters, each once)").arg(right);
 }
 
+// Checks the four source-only columns; returns one message per problem.
+QStringList CheckSourceColumns(const SourceRow& row) {
+  QStringList problems;
+  static const QRegularExpression person(QStringLiteral("^R[0-9]$"));
+  static const QRegularExpression isoDate(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+  bool knownTopic = false;
+  for (const char* t : kTopics) knownTopic = knownTopic || row.topic == QString::fromUtf8(t);
+  if (!knownTopic) {
+    QStringList names;
+    for (const char* t : kTopics) names << QString::fromUtf8(t);
+    problems << QStringLiteral("topic '%1' is not one of %2").arg(row.topic, names.join(QStringLiteral(", ")));
+  }
+  if (!person.match(row.writer).hasMatch()) problems << QStringLiteral("writer '%1' must be R0 to R9").arg(row.writer);
+  if (!row.checker.isEmpty() && !person.match(row.checker).hasMatch())
+    problems << QStringLiteral("checker '%1' must be R0 to R9, or empty while unchecked").arg(row.checker);
+  if (!row.review.isEmpty() &&
+      (!isoDate.match(row.review).hasMatch() || !QDate::fromString(row.review, Qt::ISODate).isValid()))
+    problems << QStringLiteral("review '%1' must be empty or a date YYYY-MM-DD").arg(row.review);
+  return problems;
+}
+
 }  // namespace
 
 QList<SourceRow> ParseSource(const QString& fileName, const QByteArray& bytes, QList<SourceError>* errors) {
@@ -68,6 +92,7 @@ QList<SourceRow> ParseSource(const QString& fileName, const QByteArray& bytes, Q
   if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
   const QList<QByteArray> lines = data.split('\n');
   bool haveHeader = false;
+  bool fullHeader = false;
   auto fail = [&](int line, const QString& message) { errors->append({fileName, line, message}); };
 
   for (int i = 0; i < lines.size(); ++i) {
@@ -83,9 +108,11 @@ QList<SourceRow> ParseSource(const QString& fileName, const QByteArray& bytes, Q
     if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
     if (!haveHeader) {
       haveHeader = true;
-      if (line != QLatin1String(kHeader)) {
+      fullHeader = line == QString::fromUtf8(kFullHeader);
+      if (!fullHeader && line != QLatin1String(kHeader)) {
         fail(lineNo, QStringLiteral("bad header: expected the tab-separated names "
-                                    "level question A B C D right author corrected"));
+                                    "level question A B C D right author corrected topic writer checker review "
+                                    "(or the first nine of them)"));
         // Without a good header the columns cannot be trusted: stop here.
         return {};
       }
@@ -93,8 +120,9 @@ QList<SourceRow> ParseSource(const QString& fileName, const QByteArray& bytes, Q
     }
 
     const QStringList cols = line.split(QLatin1Char('\t'));
-    if (cols.size() != 9) {
-      fail(lineNo, QStringLiteral("expected 9 tab-separated columns, found %1").arg(cols.size()));
+    const int columns = fullHeader ? 13 : 9;
+    if (cols.size() != columns) {
+      fail(lineNo, QStringLiteral("expected %1 tab-separated columns, found %2").arg(columns).arg(cols.size()));
       continue;
     }
     SourceRow row;
@@ -128,19 +156,49 @@ QList<SourceRow> ParseSource(const QString& fileName, const QByteArray& bytes, Q
     } else {
       problems << QStringLiteral("corrected value '%1' must be -1 (proof-read) or 0").arg(cols[8]);
     }
+    if (fullHeader) {
+      row.hasSourceColumns = true;
+      row.topic = cols[9];
+      row.writer = cols[10];
+      row.checker = cols[11];
+      row.review = cols[12];
+      problems << CheckSourceColumns(row);
+    }
     for (const QString& p : problems) fail(lineNo, p);
     if (problems.isEmpty()) rows.append(row);
   }
   if (!haveHeader)
     fail(lines.size(), QStringLiteral("no header line: expected the tab-separated names "
-                                      "level question A B C D right author corrected"));
+                                      "level question A B C D right author corrected topic writer checker review "
+                                      "(or the first nine of them)"));
   return rows;
 }
 
-QString FormatRow(const SourceRow& row) {
+bool ReadSourceFolder(const QString& dirName, QList<SourceRow>* rows, QList<SourceError>* errors,
+                      QStringList* fileNames) {
+  const QDir dir(dirName);
+  if (!QFileInfo(dirName).isDir()) {
+    Complain(QStringLiteral("%1: no such folder").arg(dirName));
+    return false;
+  }
+  for (const QString& name : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name)) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+      Complain(QStringLiteral("%1: cannot read the source: %2").arg(path, f.errorString()));
+      return false;
+    }
+    *rows += ParseSource(path, f.readAll(), errors);
+    if (fileNames) fileNames->append(path);
+  }
+  return true;
+}
+
+QString FormatRow(const SourceRow& row, bool withSourceColumns) {
   QStringList cols;
   cols << row.slot.SourceLevel() << row.question << row.answers[0] << row.answers[1] << row.answers[2] << row.answers[3]
        << row.right << row.author << QString::number(row.corrected);
+  if (withSourceColumns) cols << row.topic << row.writer << row.checker << row.review;
   return cols.join(QLatin1Char('\t'));
 }
 

@@ -1,0 +1,375 @@
+#include "style.h"
+
+#include <QHash>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "resources/fonts.h"
+#include "resources/textfit.h"
+
+namespace qst {
+
+namespace {
+
+constexpr QChar kNbsp(0x00A0);
+// The qualifier screen lays its question out in a box a little wider than the main game's.
+constexpr double kQualifierQuestionBoxWidth = 7815;
+
+// Words Czech writes in lower case even at the head of a name ("svatý Václav",
+// "král Jiří z Poděbrad", "řeka Labe").
+const char* const kLowerBeforeNames[] = {"svatý", "svatá",     "svaté", "sv.",  "král",  "královna",
+                                         "císař", "císařovna", "papež", "řeka", "jezero"};
+
+// One-letter words that must not end a line.
+const QString kOneLetterWords = QStringLiteral("aikosuvzAIKOSUVZ");
+
+// For comparing texts: case folded, any run of spaces one space.
+QString Folded(const QString& s) {
+  QString t = s;
+  t.replace(kNbsp, QLatin1Char(' '));
+  return t.simplified().toCaseFolded();
+}
+
+// The words of a text, case folded, punctuation dropped.
+QSet<QString> WordSet(const QString& s) {
+  static const QRegularExpression nonWord(QStringLiteral("[^\\w]+"), QRegularExpression::UseUnicodePropertiesOption);
+  QSet<QString> words;
+  // Five letters keep a Czech word's stem and drop most of its ending ("hlavní", "hlavním").
+  for (const QString& w : Folded(s).split(nonWord, Qt::SkipEmptyParts)) words.insert(w.left(5));
+  return words;
+}
+
+int WordCount(const QString& s) {
+  QString t = s;
+  t.replace(kNbsp, QLatin1Char(' '));
+  return t.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+}
+
+double Dice(const QSet<QString>& a, const QSet<QString>& b) {
+  if (a.isEmpty() && b.isEmpty()) return 1;
+  int shared = 0;
+  for (const QString& w : a) shared += b.contains(w);
+  return 2.0 * shared / (a.size() + b.size());
+}
+
+QString FirstWord(const QString& s) {
+  QString t = s;
+  t.replace(kNbsp, QLatin1Char(' '));
+  return t.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+}
+
+// An abbreviation in capitals ("DNA", "SAPO") or a letter with a number
+// ("K2") says nothing about the case style.
+bool IsAbbreviation(const QString& word) {
+  int upper = 0;
+  for (const QChar c : word) {
+    if (c.isLower()) return false;
+    upper += c.isUpper();
+  }
+  return upper >= 2 || (upper == 1 && word.size() > 1);
+}
+
+enum class Case { Neutral, Capital, Lower };
+
+// How an answer starts; numbers, abbreviations and sentence-like answers
+// (four words or more) are neutral.
+Case CaseOf(const QString& answer) {
+  // A letter alone ("I", "CH") names the letter.
+  if (answer.size() == 1 || !answer[0].isLetter()) return Case::Neutral;
+  if (IsAbbreviation(FirstWord(answer)) || WordCount(answer) >= 4) return Case::Neutral;
+  return answer[0].isUpper() ? Case::Capital : Case::Lower;
+}
+
+QString LowerFirst(const QString& s) {
+  return s.isEmpty() ? s : s.left(1).toLower() + s.mid(1);
+}
+
+QString AnswerName(int a) {
+  return QStringLiteral("answer %1").arg(QChar('A' + a));
+}
+
+int RightIndex(const StyleRow& row) {
+  if (row.slot.qualifier || row.right.size() != 1) return -1;
+  const int i = row.right[0].unicode() - 'A';
+  return i >= 0 && i < 4 ? i : -1;
+}
+
+// The band of five levels a main level belongs to: "1–5", "6–10", "11–15".
+QString Band(const Slot& slot) {
+  const int first = (slot.index - 1) / 5 * 5 + 1;
+  return QStringLiteral("%1–%2").arg(first).arg(first + 4);
+}
+
+// Names that Czech also writes in lower case with another meaning: the
+// heavenly bodies "Země", "Slunce", "Měsíc" (a country, sunshine, a month),
+// the moon "Titan" (the metal).
+const char* const kNamesAlsoCommon[] = {"Země", "Slunce", "Měsíc", "Titan"};
+
+// A level with this many rows whose capitalised answers another row writes in
+// lower case has the habit of capitalising common words; below it, a row is
+// more likely a name that is also a common word ("Pátek", Robinson's companion).
+constexpr int kCapitalHabitRows = 5;
+
+void CheckCase(const QList<StyleRow>& rows, Report* report) {
+  // Every answer written in lower case somewhere in the bank.
+  QHash<QString, QString> lowerSpelling;
+  for (const StyleRow& row : rows)
+    for (const QString& a : row.answers)
+      if (CaseOf(a) == Case::Lower && !lowerSpelling.contains(a)) lowerSpelling.insert(a, row.where);
+  QSet<QString> alsoCommon;
+  for (const char* n : kNamesAlsoCommon) alsoCommon.insert(QString::fromUtf8(n));
+
+  struct Twin {
+    QString where, message;
+  };
+  QMap<int, QList<QList<Twin>>> twinsByLevel;  // count index -> rows -> findings
+  for (const StyleRow& row : rows) {
+    QHash<QString, int> smallHeads;  // words written small before a name, heading capitalised answers
+    QList<Twin> twins;
+    for (int a = 0; a < 4; ++a) {
+      const QString& text = row.answers[a];
+      if (CaseOf(text) != Case::Capital) continue;
+      const QString first = FirstWord(text).toLower();
+      for (const char* w : kLowerBeforeNames)
+        if (first == QString::fromUtf8(w)) ++smallHeads[first];
+      if (alsoCommon.contains(text)) continue;
+      if (const auto it = lowerSpelling.constFind(LowerFirst(text)); it != lowerSpelling.cend())
+        twins.append(
+            {row.where,
+             QStringLiteral("%1 \"%2\" is written \"%3\" at %4").arg(AnswerName(a), text, it.key(), it.value())});
+    }
+    if (!twins.isEmpty()) twinsByLevel[row.slot.CountIndex()].append(twins);
+    // One such answer may be a title ("Svatý Václave", the hymn); a row of them is a habit.
+    for (auto it = smallHeads.cbegin(); it != smallHeads.cend(); ++it) {
+      if (it.value() >= 2)
+        report->Add(row.where, Severity::Warning,
+                    QStringLiteral("%1 answers start with \"%2\" in capitals: Czech writes it in lower case "
+                                   "before a name")
+                        .arg(it.value())
+                        .arg(it.key()));
+    }
+  }
+  for (auto it = twinsByLevel.cbegin(); it != twinsByLevel.cend(); ++it) {
+    const bool habit = it.value().size() >= kCapitalHabitRows;
+    for (const QList<Twin>& rowTwins : it.value()) {
+      for (const Twin& t : rowTwins) {
+        if (habit)
+          report->Add(t.where, Severity::Warning,
+                      QStringLiteral("%1: answers are lower case except names (%2 rows of this level capitalise "
+                                     "words written small elsewhere)")
+                          .arg(t.message)
+                          .arg(it.value().size()));
+        else
+          report->Add(t.where, Severity::Note,
+                      QStringLiteral("%1: fine for a name, otherwise write it in lower case").arg(t.message));
+      }
+    }
+  }
+}
+
+void CheckMinus(const StyleRow& row, Report* report) {
+  // A hyphen that stands for a sign: at the start or after a space or bracket, before a digit.
+  static const QRegularExpression hyphenMinus(QStringLiteral("(^|[\\s(\\[/=])-(?=\\d)"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+  const auto check = [&](const QString& field, const QString& text) {
+    if (hyphenMinus.match(text).hasMatch())
+      report->Add(row.where, Severity::Warning,
+                  QStringLiteral("%1 \"%2\" writes a minus as a hyphen: use \"–\" (U+2013)").arg(field, text));
+  };
+  check(QStringLiteral("question"), row.question);
+  for (int a = 0; a < 4; ++a) check(AnswerName(a), row.answers[a]);
+}
+
+void CheckLineEnds(const StyleRow& row, Report* report) {
+  const double box = row.slot.qualifier ? kQualifierQuestionBoxWidth : res::kQuestionBoxWidth;
+  const QStringList lines = QuestionLines(row.question, box);
+  for (int i = 0; i + 1 < lines.size(); ++i) {
+    const QString last = lines[i].trimmed().section(QLatin1Char(' '), -1);
+    if (last.size() == 1 && kOneLetterWords.contains(last[0])) {
+      report->Add(row.where, Severity::Warning,
+                  QStringLiteral("the one-letter word \"%1\" ends line %2 of the question as the game lays it "
+                                 "out (\"%3\"): join it to the next word with a non-breaking space (U+00A0)")
+                      .arg(last)
+                      .arg(i + 1)
+                      .arg(lines[i].trimmed()));
+    }
+  }
+}
+
+bool HasInitials(const QString& s) {
+  static const QRegularExpression initial(QStringLiteral("(^|\\s)\\p{Lu}\\.\\s+\\p{L}"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+  return initial.match(s).hasMatch();
+}
+
+bool HasDigit(const QString& s) {
+  return std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c.isDigit(); });
+}
+
+// The right answer must not stand out by its form alone.
+void CheckForm(const StyleRow& row, Report* report) {
+  const int r = RightIndex(row);
+  if (r < 0) return;
+  const QString& right = row.answers[r];
+  const auto alone = [&](auto property) {
+    for (int a = 0; a < 4; ++a)
+      if (a != r && property(row.answers[a]) == property(right)) return false;
+    return true;
+  };
+  QString why;
+  if (alone(HasInitials)) {
+    why = HasInitials(right) ? QStringLiteral("the only one with initials")
+                             : QStringLiteral("the only full name among initials");
+  } else if (alone(HasDigit)) {
+    why = HasDigit(right) ? QStringLiteral("the only one with digits") : QStringLiteral("the only one without digits");
+  } else {
+    // Much longer or much shorter than every other answer, in words and in letters.
+    int longest = 0, shortest = 1000;
+    bool moreWords = true, fewerWords = true;
+    for (int a = 0; a < 4; ++a) {
+      if (a == r) continue;
+      longest = std::max<int>(longest, row.answers[a].size());
+      shortest = std::min<int>(shortest, row.answers[a].size());
+      moreWords = moreWords && WordCount(right) > WordCount(row.answers[a]);
+      fewerWords = fewerWords && WordCount(right) < WordCount(row.answers[a]);
+    }
+    if (moreWords && right.size() > 1.35 * longest)
+      why = QStringLiteral("much longer than the others (%1 characters, the others at most %2)")
+                .arg(right.size())
+                .arg(longest);
+    else if (fewerWords && 1.35 * right.size() < shortest)
+      why = QStringLiteral("much shorter than the others (%1 characters, the others at least %2)")
+                .arg(right.size())
+                .arg(shortest);
+  }
+  if (!why.isEmpty())
+    report->Add(
+        row.where, Severity::Warning,
+        QStringLiteral("the right answer %1 \"%2\" is %3: its form gives it away").arg(QChar('A' + r)).arg(right, why));
+}
+
+void CheckSourceColumns(const StyleRow& row, const QDate& today, Report* report) {
+  if (!row.hasSourceColumns) return;
+  if (row.checker.isEmpty())
+    report->Add(row.where, Severity::Warning, QStringLiteral("nobody has checked this row yet (checker is empty)"));
+  else if (row.checker == row.writer)
+    report->Add(row.where, Severity::Warning,
+                QStringLiteral("checked by its own writer %1: someone else must check it").arg(row.writer));
+  if (!row.review.isEmpty()) {
+    const QDate due = QDate::fromString(row.review, Qt::ISODate);
+    if (due.isValid() && due < today)
+      report->Add(
+          row.where, Severity::Warning,
+          QStringLiteral("review date %1 has passed: look at the fact again and set a new date").arg(row.review));
+  }
+}
+
+// The same four answers in two questions, in any order.
+QString AnswerSetKey(const StyleRow& row) {
+  QStringList a;
+  for (const QString& s : row.answers) a << Folded(s);
+  a.sort();
+  return a.join(QLatin1Char('\t'));
+}
+
+// What a row asks for: the right answer, or the answers in the right order.
+QString RightKey(const StyleRow& row) {
+  if (const int r = RightIndex(row); r >= 0) return Folded(row.answers[r]);
+  QStringList ordered;
+  for (const QChar c : row.right) {
+    const int i = c.unicode() - 'A';
+    if (i >= 0 && i < 4) ordered << Folded(row.answers[i]);
+  }
+  return ordered.join(QLatin1Char('\t'));
+}
+
+void CheckRepeats(const QList<StyleRow>& rows, Report* report) {
+  // Same four answers.
+  QHash<QString, QString> firstWithAnswers;
+  QList<QString> setKeys;
+  for (const StyleRow& row : rows) {
+    const QString key = AnswerSetKey(row);
+    setKeys << key;
+    if (const auto it = firstWithAnswers.constFind(key); it != firstWithAnswers.cend())
+      report->Add(row.where, Severity::Warning, QStringLiteral("the same four answers as %1").arg(it.value()));
+    else
+      firstWithAnswers.insert(key, row.where);
+  }
+
+  // Near-duplicate questions: mostly the same words asking for the same thing,
+  // or nearly the same words with answers in common.
+  QList<QSet<QString>> words, answerWords;
+  QList<QString> rightKeys;
+  for (const StyleRow& row : rows) {
+    words << WordSet(row.question);
+    rightKeys << RightKey(row);
+    QSet<QString> answers;
+    for (const QString& a : row.answers) answers.insert(Folded(a));
+    answerWords << answers;
+  }
+  for (int j = 1; j < rows.size(); ++j) {
+    for (int i = 0; i < j; ++i) {
+      if (setKeys[i] == setKeys[j]) continue;  // already reported above
+      const double d = Dice(words[i], words[j]);
+      if (d < 0.75) continue;
+      int sharedAnswers = 0;
+      for (const QString& a : answerWords[i]) sharedAnswers += answerWords[j].contains(a);
+      if ((rightKeys[i] == rightKeys[j]) || (d >= 0.85 && sharedAnswers >= 2)) {
+        report->Add(rows[j].where, Severity::Warning,
+                    QStringLiteral("near-duplicate of %1 (%2 % of the words shared): \"%3\" / \"%4\"")
+                        .arg(rows[i].where)
+                        .arg(qRound(d * 100))
+                        .arg(rows[j].question, rows[i].question));
+        break;
+      }
+    }
+  }
+
+  // Any one right answer at most twice in a band of five levels.
+  QMap<QPair<QString, QString>, QStringList> rightIn;  // (band, answer) -> rows
+  for (const StyleRow& row : rows) {
+    const int r = RightIndex(row);
+    if (r < 0) continue;
+    QStringList& where = rightIn[{Band(row.slot), Folded(row.answers[r])}];
+    if (where.size() >= 2)
+      report->Add(row.where, Severity::Warning,
+                  QStringLiteral("the right answer \"%1\" is right already at %2: at most twice in levels %3")
+                      .arg(row.answers[r], where.join(QStringLiteral(", ")), Band(row.slot)));
+    where << row.where;
+  }
+}
+
+}  // namespace
+
+QStringList QuestionLines(const QString& text, double boxWidth) {
+  const QString t = text.trimmed();
+  if (res::TextWidthTwips(t, "MS Sans Serif", 13.5) <= boxWidth) return {t};
+  QTextLayout layout(t, res::TwipFont("MS Sans Serif", 13.5));
+  QTextOption option(Qt::AlignHCenter);
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(boxWidth);
+    lines << t.mid(line.textStart(), line.textLength());
+  }
+  layout.endLayout();
+  return lines;
+}
+
+void CheckHouseStyle(const QList<StyleRow>& rows, const QDate& today, Report* report) {
+  for (const StyleRow& row : rows) {
+    CheckMinus(row, report);
+    CheckLineEnds(row, report);
+    CheckForm(row, report);
+    CheckSourceColumns(row, today, report);
+  }
+  CheckCase(rows, report);
+  CheckRepeats(rows, report);
+}
+
+}  // namespace qst
