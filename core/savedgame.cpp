@@ -2,9 +2,15 @@
 
 #include <QFile>
 
+#include "questions/files.h"
 #include "questions/records.h"
 
 namespace saves {
+
+namespace {
+// A slot holds one record; more than this beyond it is not carried over.
+constexpr int kSlotKeepLimit = 64 * 1024;
+}  // namespace
 
 QByteArray Serialize(const SavedGameRecord& r) {
   QByteArray b;
@@ -41,20 +47,17 @@ QString SlotPath(const QString& programDir, int slot) {
 }
 
 std::optional<SlotRead> ReadSlot(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray b = f.read(kSavedGameRecordSize);
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
-  return SlotRead{Parse(b), static_cast<int>(b.size())};
+  const auto b = files::ReadHead(path, kSavedGameRecordSize);
+  if (!b) return std::nullopt;
+  return SlotRead{Parse(*b), static_cast<int>(b->size())};
 }
 
 bool WriteSlot(const QString& path, const SavedGameRecord& r) {
-  QFile f(path);
-  // ReadWrite keeps whatever the file holds beyond the record.
-  if (!f.open(QIODevice::ReadWrite)) return false;
-  if (!f.seek(0)) return false;
-  const QByteArray b = Serialize(r);
-  return f.write(b) == b.size();
+  // Whatever a regular file holds beyond the record is kept; the slot is
+  // replaced whole, and a link in its place is never written through.
+  QByteArray b = Serialize(r);
+  if (const auto old = files::ReadHead(path, kSlotKeepLimit); old && old->size() > b.size()) b += old->mid(b.size());
+  return files::WriteWhole(path, b);
 }
 
 }  // namespace saves

@@ -32,7 +32,8 @@ struct SlotRead {
   int bytesRead = 0;  // how much of the record the file really held
 };
 std::optional<SlotRead> ReadSlot(const QString& path);
-// Writes the 63 bytes at offset 0, creating the file if needed; never truncates.
+// Writes the 63 bytes at offset 0, creating the file if needed and keeping what a
+// regular file held beyond them; the slot is replaced whole, never through a link.
 bool WriteSlot(const QString& path, const SavedGameRecord& r);
 
 }  // namespace saves
