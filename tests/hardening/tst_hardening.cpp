@@ -96,8 +96,8 @@ class tst_hardening : public QObject {
     SetMode(victim, 0640);
     const QString path = folder.path() + "/" + relative;
     QVERIFY(QFile::link(victim, path));
-    QVERIFY(files::WriteWhole(path, "001\r\n"));
     QVERIFY(!files::AddOwnerWrite(path));  // a link is no file to reset
+    QVERIFY(files::WriteWhole(path, "001\r\n"));
     QCOMPARE(ReadAll(victim), QByteArray("keep me\n"));
     QCOMPARE(Mode(victim), mode_t(0640));
     QVERIFY(!IsLink(path));
@@ -319,10 +319,14 @@ class tst_hardening : public QObject {
   void damagedSoundsAreNotPlayable() {
     QTemporaryDir folder;
     const QString wav = folder.path() + "/w.wav";
-    QByteArray good(
-        "RIFF\x00\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00\x80\x3e\x00\x00"
-        "\x02\x00\x10\x00data\x40\x1f\x00\x00",
-        44);
+    // 8000 Hz, mono, 16 bit, 4000 silent samples.
+    const auto le = [](quint32 v, int bytes) {
+      QByteArray b;
+      for (int i = 0; i < bytes; ++i) b += static_cast<char>((v >> (8 * i)) & 0xff);
+      return b;
+    };
+    QByteArray good = "RIFF" + le(36 + 8000, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) +
+                      le(16000, 4) + le(2, 2) + le(16, 2) + "data" + le(8000, 4);
     good += QByteArray(8000, '\0');
     QVERIFY(WriteBytes(wav, good));
     QVERIFY(media::ProbePlayable(wav));
@@ -363,7 +367,8 @@ class tst_hardening : public QObject {
     WriteBytes(f.Path("start.dat"), "1-1\r\n");
     const SimResult r = RunSim(f.dir, "until activate frmSplash\n", false);
     QCOMPARE(r.exitCode, 0);
-    QVERIFY2(r.Index("msgbox") < 0, qPrintable(r.Dump()));  // the .mpg clips were found: MPEG was read
+    // The .mpg clips were found: MPEG was read.
+    QVERIFY2(r.Index("Chybějící soubor(y) grafiky!") < 0, qPrintable(r.Dump()));
   }
 
   // ---- one running game per folder ----

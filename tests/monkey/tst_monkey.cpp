@@ -118,7 +118,8 @@ class Session {
   QString Script() {
     QString s;
     for (int i = Pick(4); i > 0; --i) s += QStringLiteral("answer %1\n").arg(Chance(80) ? "Yes" : "No");
-    if (Chance(30)) s += "type Opice\n";
+    // Most sessions pass the notices and start a game; the rest wander from the first dialog.
+    if (Chance(75)) s += "wait 1600\nkey Space\nwait 1600\nkey Space\nwait 500\nclick lblNova\ntype Opice\nkey Enter\n";
     const int steps = 20 + Pick(120);
     for (int i = 0; i < steps; ++i) {
       const int what = Pick(100);
@@ -208,7 +209,7 @@ class tst_monkey : public QObject {
     const int seconds = EnvInt("OTAZOVNA_MONKEY_SECONDS", 120);
     QElapsedTimer clock;
     clock.start();
-    int done = 0, ended = 0;
+    int done = 0, ended = 0, played = 0;
     for (int i = 0; i < sessions && clock.elapsed() < seconds * 1000LL; ++i) {
       const quint32 seed = first + static_cast<quint32>(i);
       Session s(seed);
@@ -228,9 +229,13 @@ class tst_monkey : public QObject {
       }
       ++done;
       if (!r.lines.isEmpty() && r.lines.back().event == "exit") ++ended;
+      if (r.Index("show frmMain") >= 0) ++played;
     }
-    qInfo("monkey: %d sessions (seeds %u ... %u) in %lld ms, %d reached the end of the program, 0 findings", done,
-          first, first + static_cast<quint32>(std::max(0, done - 1)), static_cast<long long>(clock.elapsed()), ended);
+    qInfo(
+        "monkey: %d sessions (seeds %u ... %u) in %lld ms, %d reached the main game, %d the end of the program, "
+        "0 findings",
+        done, first, first + static_cast<quint32>(std::max(0, done - 1)), static_cast<long long>(clock.elapsed()),
+        played, ended);
     QVERIFY(done > 0);
   }
 
