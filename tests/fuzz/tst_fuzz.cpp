@@ -18,7 +18,7 @@
 #include "app/frmStart2.h"
 #include "app/frmStartUp.h"
 #include "media/probe.h"
-#include "menu/savedgame.h"
+#include "core/savedgame.h"
 #include "questions/bank.h"
 #include "questions/records.h"
 #include "source.h"

@@ -349,12 +349,12 @@ class tst_hardening : public QObject {
     QCOMPARE(startup.exitCode, 0);
     QVERIFY2(startup.Index("msgbox \"chyba\" \"Chybějící soubor(y) grafiky!") >= 0, qPrintable(startup.Dump()));
 
-    // Action 3 (a wrong answer) plays ex.mpg: skipped, the menu comes after the same 7.2 s.
-    const SimResult end = RunSim(f.dir, Preamble() + "set frmAnim.AKCE 3\nshow frmAnim\nwait 9000\n");
+    // A wrong answer plays ex.mpg: skipped, and the menu comes after the same 7.2 s.
+    const SimResult end = RunSim(f.dir, ResumeAt(f, 3) + "wait 5000\nclick lblA\nwait 30000\n");
     QCOMPARE(end.exitCode, 0);
     const int file = end.Index("file frmAnim.WMPanim gfx/ex.mpg damaged");
     QVERIFY2(file >= 0, qPrintable(end.Dump()));
-    const qint64 shown = end.At("activate frmAnim");
+    const qint64 shown = end.At("show frmAnim");
     const qint64 menu = end.At("show frmMenu");
     QVERIFY2(shown >= 0 && menu >= 0, qPrintable(end.Dump()));
     QCOMPARE(menu - shown, qint64(7200));
