@@ -23,6 +23,12 @@
 #include "questions/records.h"
 #include "source.h"
 
+// The tool's messages go to its console; here the parser's output is not wanted.
+namespace qst {
+void Say(const QString&) {}
+void Complain(const QString&) {}
+}  // namespace qst
+
 namespace {
 
 // The input being tried, for the crash handler.
