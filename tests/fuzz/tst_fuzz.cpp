@@ -17,8 +17,8 @@
 
 #include "app/frmStart2.h"
 #include "app/frmStartUp.h"
-#include "media/probe.h"
 #include "core/savedgame.h"
+#include "media/probe.h"
 #include "questions/bank.h"
 #include "questions/records.h"
 #include "source.h"

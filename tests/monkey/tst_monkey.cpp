@@ -119,14 +119,14 @@ class Session {
     QString s;
     for (int i = Pick(4); i > 0; --i) s += QStringLiteral("answer %1\n").arg(Chance(80) ? "Yes" : "No");
     // Most sessions pass the notices and start a game; the rest wander from the first dialog.
-    if (Chance(75)) s += "wait 1600\nkey Space\nwait 1600\nkey Space\nwait 500\nclick lblNova\ntype Opice\nkey Enter\n";
+    if (Chance(75)) s += "wait 1600\nkey Space\nwait 1600\nkey Space\nwait 500\npoke lblNova\ntype Opice\nkey Enter\n";
     const int steps = 20 + Pick(120);
     for (int i = 0; i < steps; ++i) {
       const int what = Pick(100);
       if (what < 40)
         s += QStringLiteral("key %1\n").arg(kKeys[Pick(std::size(kKeys))]);
       else if (what < 65)
-        s += QStringLiteral("click %1\n").arg(kControls[Pick(std::size(kControls))]);
+        s += QStringLiteral("poke %1\n").arg(kControls[Pick(std::size(kControls))]);
       else if (what < 70)
         s += QStringLiteral("answer %1\n").arg(Chance(70) ? "Yes" : "No");
       else if (what < 73)
@@ -136,7 +136,7 @@ class Session {
     }
     // Towards the credits: leave whatever is up, then the menu's way out.
     for (int i = 0; i < 4; ++i)
-      s += "key Esc\nwait 20000\nclick lblKonec\nwait 20000\nkey Space\nwait 3000\nkey Space\nwait 3000\n";
+      s += "key Esc\nwait 20000\npoke lblKonec\nwait 20000\nkey Space\nwait 3000\nkey Space\nwait 3000\n";
     s += "state\n";
     return s;
   }
