@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include "app/frmStartUp.h"
+#include "core/twips.h"
 #include "resources/fonts.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
@@ -20,7 +21,7 @@
 bool frmStart2::UseNativeDialog = false;
 
 namespace {
-constexpr double kTw = 15.0;  // twips per pixel
+constexpr double kTw = kTwipsPerPixel;
 
 // "Normal" attributes: readable and writable by its owner, readable by others.
 constexpr QFile::Permissions kNormal =

@@ -5,23 +5,15 @@
 #include <QPainter>
 
 #include "app/frmSplash.h"
+#include "core/manifest.h"
+#include "core/twips.h"
 #include "questions/bank.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
 
-const char* const frmStartUp::kClips[14] = {"aud",    "ex",        "fade1",     "fade2",     "fade3",
-                                            "ff-int", "lights-r2", "lights-r3", "lights-st", "odpocet",
-                                            "r1",     "r23",       "r4",        "tel"};
-
-const char* const frmStartUp::kSounds[27] = {
-    "50-50.wav",   "aud.wav",     "bgm1.wav",   "bgm2.wav",   "bgm3.wav", "bgm4.wav",    "ex.wav",
-    "ff.wav",      "ff-cor.wav",  "ff-int.wav", "ff-let.wav", "ff-r.wav", "klakson.wav", "lights.wav",
-    "lights2.wav", "menu.wav",    "r1.wav",     "r2.wav",     "r3.wav",   "r4.wav",      "sel.wav",
-    "tel.wav",     "tel-end.wav", "w1.wav",     "w23.wav",    "w4.wav",   "zb.wav"};
-
 namespace {
 
-constexpr double kTw = 15.0;
+constexpr double kTw = kTwipsPerPixel;
 const QColor kGrey(192, 192, 192);
 
 // A titled frame with an etched border.
@@ -168,8 +160,8 @@ void frmStartUp::RunChecks() {
   // Clips.
   Label3[0]->SetCaption(QStringLiteral("kontroluji gfx..."));
   rt.Pause(100);
-  for (const char* clip : kClips)
-    if (!QFileInfo(rt.ProgramPath(QStringLiteral("gfx/%1.%2").arg(QLatin1String(clip), vars.FormatAnimace))).isFile())
+  for (const QString& clip : manifest::Clips())
+    if (!QFileInfo(rt.ProgramPath(QStringLiteral("gfx/%1.%2").arg(clip, vars.FormatAnimace))).isFile())
       graphicsOk_ = false;
   if (graphicsOk_)
     Label3[1]->SetCaption(QStringLiteral("OK"));
@@ -180,8 +172,8 @@ void frmStartUp::RunChecks() {
   // Sounds.
   Label4[0]->SetCaption(QStringLiteral("kontroluji sfx..."));
   rt.Pause(100);
-  for (const char* sound : kSounds)
-    if (!QFileInfo(rt.ProgramPath(QStringLiteral("sfx/") + QLatin1String(sound))).isFile()) soundsOk_ = false;
+  for (const QString& sound : manifest::Sounds())
+    if (!QFileInfo(rt.ProgramPath(QStringLiteral("sfx/%1.wav").arg(sound))).isFile()) soundsOk_ = false;
   if (soundsOk_)
     Label4[1]->SetCaption(QStringLiteral("OK"));
   else if (!AskToGoOn(QStringLiteral("Chybějící soubor(y) zvuků!"), Label4[1]))

@@ -1,4 +1,5 @@
 #include "media/real_backend.h"
+#include "core/twips.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -82,8 +83,6 @@ QDateTime RealCalendar::Now() {
 
 // ---- media -------------------------------------------------------------------
 namespace {
-
-constexpr double kTwipsPerPixel = 15.0;
 
 class QtPlayer : public PlayerBackend {
  public:

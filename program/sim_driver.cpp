@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 
+#include "core/twips.h"
 #include "media/virtual_backend.h"
 #include "ui/screen.h"
 #include "ui/shared_state.h"
@@ -310,7 +311,8 @@ void SimDriver::Execute(Command& c, bool) {
   } else if (c.verb == "shot") {
     // The top screen rendered at 640 x 480, for looking at a moment of the timeline.
     Screen* s = stage_.Top();
-    QImage img(qRound(s ? s->WidthTw() / 15 : 640), qRound(s ? s->HeightTw() / 15 : 480), QImage::Format_RGB32);
+    QImage img(qRound(s ? s->WidthTw() / kTwipsPerPixel : 640), qRound(s ? s->HeightTw() / kTwipsPerPixel : 480),
+               QImage::Format_RGB32);
     img.fill(Qt::black);
     if (s) {
       QPainter p(&img);

@@ -21,7 +21,10 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 jobs="$(nproc 2>/dev/null || echo 2)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The test build treats every compiler warning as an error.
+werror=OFF
+[ "$mode" = test ] && werror=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOTAZOVNA_WERROR="$werror"
 cmake --build build -j"$jobs"
 
 case "$mode" in

@@ -6,14 +6,13 @@
 #include <QPainter>
 #include <cmath>
 
+#include "core/twips.h"
 #include "media/runtime.h"
 #include "resources/bitmaps.h"
 #include "resources/fonts.h"
 #include "ui/screen.h"
 
-namespace {
-constexpr double kTwipsPerPixel = 15.0;
-}
+namespace {}
 
 // ---- item --------------------------------------------------------------------
 QRectF ControlItem::boundingRect() const {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "core/twips.h"
 #include "media/real_backend.h"
 #include "resources/bitmaps.h"
 #include "ui/screen.h"
@@ -101,7 +102,7 @@ void HostWindow::TopChanged(Screen* top) {
   top->Scene()->setBackgroundBrush(top->BackColor);
   setWindowTitle(top->Caption);
   if (!full_) {
-    const QSize px(qRound(top->WidthTw() / 15.0), qRound(top->HeightTw() / 15.0));
+    const QSize px(qRound(top->WidthTw() / kTwipsPerPixel), qRound(top->HeightTw() / kTwipsPerPixel));
     if (size() != px) resize(px);
     if (QScreen* sc = QGuiApplication::primaryScreen()) move(sc->geometry().center() - rect().center());
   }
