@@ -473,6 +473,8 @@ void QualifierTest::unconfirmedPlayerCannotWin() {
                                         "until input frmFFqst open\nwait 1000\ntype bdac\n"
                                         "until show frmFFresults 60000\nwait 2000\ndump lblFFresultsTime(6)\nstate\n");
   QCOMPARE(r.exitCode, 0);
+  QCOMPARE(r.At("input frmFFqst open"), 11400);
+  QCOMPARE(r.At("input frmFFqst closed"), 31400);  // the time is up
   QVERIFY(r.Index("state frmFFqst.answer=") >= 0);
   QVERIFY(r.Index("state frmFFqst.answer=BDAC") < 0);
   QVERIFY(r.Index("state frmFFqst.AnswerTime=1") >= 0);
