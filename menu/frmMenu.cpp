@@ -6,6 +6,7 @@
 #include "app/frmCredits.h"
 #include "core/savedgame.h"
 #include "game/frmMain.h"
+#include "qualifier/frmFFdraw.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
@@ -208,8 +209,6 @@ void frmMenu::KeyPress(int& ascii) {
 
 void frmMenu::StartGame() {
   const bool skip = Vars().frmMenu.skipFF == kTrue;
-  // Without the qualifier screens Enter waits.
-  if (!skip && !Screens().Knows("frmFFdraw")) return;
   WMPintro->Stop();
   Vars().frmMenu.PlayerName = txtJmeno->Text().trimmed();
   if (skip) {
@@ -223,7 +222,7 @@ void frmMenu::StartGame() {
 void frmMenu::StartQualifier() {
   auto& rt = Rt();
   rt.SetAppPointer(AppPointer::Busy);
-  Screens().Show("frmFFdraw");
+  Screens().Show<frmFFdraw>();
   rt.SetAppPointer(AppPointer::Arrow);
   Close();
 }

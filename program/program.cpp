@@ -7,6 +7,10 @@
 #include "app/frmStartUp.h"
 #include "game/frmMain.h"
 #include "menu/frmMenu.h"
+#include "qualifier/frmFFcorrect.h"
+#include "qualifier/frmFFdraw.h"
+#include "qualifier/frmFFqst.h"
+#include "qualifier/frmFFresults.h"
 #include "ui/stage.h"
 
 namespace program {
@@ -19,6 +23,10 @@ void RegisterScreens(Stage& stage) {
   stage.Register<frmSplash>("frmSplash");
   stage.Register<frmCredits>("frmCredits");
   stage.Register<frmMenu>("frmMenu");
+  stage.Register<frmFFdraw>("frmFFdraw");
+  stage.Register<frmFFqst>("frmFFqst");
+  stage.Register<frmFFcorrect>("frmFFcorrect");
+  stage.Register<frmFFresults>("frmFFresults");
   stage.Bind<frmMenu>(Landmark::Menu);
 }
 

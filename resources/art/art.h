@@ -62,9 +62,6 @@ enum class Lifeline { FiftyFifty, Phone, Audience };
 QImage LifelineIcon(Lifeline which, bool used);
 // A keyboard key with its caption, e.g. "F5" at 36 x 35.
 QImage KeyCap(const QString& caption, int w, int h);
-// A square push button: navy with a white letter, or plain red / green.
-QImage LetterButton(QChar letter, int size);
-QImage ColourButton(const QColor& colour, int size);
 // The game's logo on the studio night, at any size.
 QImage Logo(int size);
 // The round emblem alone with a transparent surround (program icon).
@@ -73,6 +70,20 @@ QImage Emblem(int size);
 QImage Arrow();
 inline constexpr int kArrowHotX = 1;
 inline constexpr int kArrowHotY = 1;
+
+// ---- Qualifier round (qualifier.cpp) ---------------------------------------
+
+// The desk draw's title, 591 x 66: draw your desk, and how to stop the numbers.
+QImage DeskDrawTitle();
+// The ordering keys of the question screen: a navy square with a white letter,
+// and the plain red (clear) and green (confirm) squares.
+QImage OrderKey(QChar letter, int size);
+QImage OrderControlKey(const QColor& colour, int size);
+// The studio picture along the left of the correct-order screen, 303 x 483.
+QImage CorrectOrderStudio();
+// An order row of 360 x 37 without a letter: the bar of a place whose letter
+// is none of A ... D.
+QImage OrderRowWithoutLetter();
 
 // ---- Studio stills and screen pictures (stills.cpp, screens.cpp) -----------
 

@@ -123,46 +123,6 @@ QImage KeyCap(const QString& caption, int w, int h) {
   return Finish(img);
 }
 
-QImage LetterButton(QChar letter, int size) {
-  QImage img = Canvas(size, size, style::kNavy);
-  QPainter p(&img);
-  Smooth(p);
-  const QRectF r(0, 0, size, size);
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, style::kNavyLight);
-  g.setColorAt(0.45, style::kNavy);
-  g.setColorAt(1, style::kNavyDeep);
-  p.fillRect(r, g);
-  p.setPen(QPen(Alpha(style::kSteel, 200), 1.0));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
-  p.setPen(QPen(Alpha(style::kWhite, 50), 1.0));
-  p.drawLine(QPointF(2, 1.5), QPointF(size - 2, 1.5));
-  ShadowText(p, r, Qt::AlignCenter, QString(letter), Font(size * 11 / 21, true), style::kWhite);
-  p.end();
-  return Finish(img);
-}
-
-QImage ColourButton(const QColor& colour, int size) {
-  QImage img = Canvas(size, size, colour);
-  QPainter p(&img);
-  Smooth(p);
-  const QRectF r(0, 0, size, size);
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, Mix(colour, Qt::white, 0.35));
-  g.setColorAt(0.5, colour);
-  g.setColorAt(1, Mix(colour, Qt::black, 0.45));
-  p.fillRect(r, g);
-  p.setPen(QPen(Mix(colour, Qt::white, 0.55), 1.0));
-  p.drawLine(QPointF(0.5, 0.5), QPointF(size - 0.5, 0.5));
-  p.drawLine(QPointF(0.5, 0.5), QPointF(0.5, size - 0.5));
-  p.setPen(QPen(Mix(colour, Qt::black, 0.6), 1.0));
-  p.drawLine(QPointF(0.5, size - 0.5), QPointF(size - 0.5, size - 0.5));
-  p.drawLine(QPointF(size - 0.5, 0.5), QPointF(size - 0.5, size - 0.5));
-  p.end();
-  return Finish(img);
-}
-
 void PaintEmblem(QPainter& p, const QRectF& r, bool withBackground) {
   const QPointF c = r.center();
   const double R = std::min(r.width(), r.height()) / 2.0;

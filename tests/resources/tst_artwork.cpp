@@ -242,6 +242,7 @@ class ArtworkTest : public QObject {
     QTest::newRow("clear") << "frmFFqst.imgClear" << QSize(42, 42);
     QTest::newRow("confirm") << "frmFFqst.imgConfirm" << QSize(42, 42);
     QTest::newRow("correct studio") << "frmFFcorrect.Picture1" << QSize(303, 483);
+    QTest::newRow("order row without letter") << "frmFFcorrect.pic" << QSize(360, 37);
     QTest::newRow("splash 1") << "frmSplash.Image1" << QSize(110, 40);
     QTest::newRow("splash 2") << "frmSplash.Image2" << QSize(233, 18);
     QTest::newRow("splash 3") << "frmSplash.Image3" << QSize(313, 45);
