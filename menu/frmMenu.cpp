@@ -6,6 +6,7 @@
 #include "app/frmCredits.h"
 #include "core/savedgame.h"
 #include "game/frmMain.h"
+#include "menu/frmLoad.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
@@ -244,7 +245,7 @@ void frmMenu::ContinueClick() {
   for (int slot = 1; slot <= saves::kSlotCount; ++slot)
     if (QFileInfo(saves::SlotPath(dir, slot)).isFile()) any = true;
   if (any) {
-    if (Screens().Knows("frmLoad")) Screens().Show("frmLoad");
+    Screens().Show<frmLoad>();
     return;
   }
   picMenu->SetEnabled(false);

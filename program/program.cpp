@@ -6,7 +6,9 @@
 #include "app/frmStart2.h"
 #include "app/frmStartUp.h"
 #include "game/frmMain.h"
+#include "menu/frmLoad.h"
 #include "menu/frmMenu.h"
+#include "menu/frmSave.h"
 #include "ui/stage.h"
 
 namespace program {
@@ -19,7 +21,10 @@ void RegisterScreens(Stage& stage) {
   stage.Register<frmSplash>("frmSplash");
   stage.Register<frmCredits>("frmCredits");
   stage.Register<frmMenu>("frmMenu");
+  stage.Register<frmSave>("frmSave");
+  stage.Register<frmLoad>("frmLoad");
   stage.Bind<frmMenu>(Landmark::Menu);
+  stage.Bind<frmSave>(Landmark::Save);
 }
 
 void Start(Stage& stage) {
