@@ -1,9 +1,22 @@
 #include "menu/slot_rows.h"
 
+#include "resources/textfit.h"
+
 namespace {
 const char kNormal[] = "FF-M";
 const char kHighlighted[] = "FF-O";
 const char kChosen[] = "FF-Z";
+constexpr double kRowPoints = 12;
+constexpr double kSmallestPoints = 9;
+
+// A row text that is wider than its label (a long weekday and month, a long
+// name from a file) is set a little smaller rather than cut off.
+void SetFitted(Label* l, const QString& text) {
+  double points = kRowPoints;
+  while (points > kSmallestPoints && res::TextWidthTwips(text, l->Font.face, points) > l->Width()) points -= 0.75;
+  l->Font.points = points;
+  l->SetCaption(text);
+}
 }  // namespace
 
 SlotRows::SlotRows(Screen* screen, const QString& pictureName, const QString& firstName, const QString& secondName,
@@ -19,7 +32,7 @@ SlotRows::SlotRows(Screen* screen, const QString& pictureName, const QString& fi
     b->Move(5565, 120, 3375, 360);
     b->Alignment = TextAlign::Right;
     for (Label* l : {a, b}) {
-      l->Font = {"MS Sans Serif", 12, false};
+      l->Font = {"MS Sans Serif", kRowPoints, false};
       l->ForeColor = QColor(255, 255, 255);
       l->Transparent = true;
     }
@@ -44,8 +57,8 @@ int SlotRows::ListSlots() {
   for (int r = 0; r < saves::kSlotCount; ++r) {
     const saves::SlotListing l = saves::ListSlot(Path(r));
     if (l.exists) ++found;
-    first_[r]->SetCaption(l.first);
-    second_[r]->SetCaption(l.second);
+    SetFitted(first_[r], l.first);
+    SetFitted(second_[r], l.second);
   }
   return found;
 }
