@@ -9,6 +9,13 @@ const char kChosen[] = "FF-Z";
 constexpr double kRowPoints = 12;
 constexpr double kSmallestPoints = 9;
 
+// A row label: its dump also tells the size its text is set in.
+class RowLabel : public Label {
+ public:
+  using Label::Label;
+  QString DumpExtra() const override { return Label::DumpExtra() + QStringLiteral(" points=%1").arg(Font.points); }
+};
+
 // A row text that is wider than its label (a long weekday and month, a long
 // name from a file) is set a little smaller rather than cut off.
 void SetFitted(Label* l, const QString& text) {
@@ -26,9 +33,9 @@ SlotRows::SlotRows(Screen* screen, const QString& pictureName, const QString& fi
     PictureBox* row = screen->Add<PictureBox>(pictureName, r, nullptr);
     row->Move(0, 735 + 720 * r, 9600, 615);
     row->SetPicture(kNormal);
-    Label* a = screen->Add<Label>(firstName, r, row);
+    Label* a = screen->Add<RowLabel>(firstName, r, row);
     a->Move(690, 120, 4800, 360);
-    Label* b = screen->Add<Label>(secondName, r, row);
+    Label* b = screen->Add<RowLabel>(secondName, r, row);
     b->Move(5565, 120, 3375, 360);
     b->Alignment = TextAlign::Right;
     for (Label* l : {a, b}) {

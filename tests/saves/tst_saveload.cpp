@@ -100,7 +100,7 @@ void SaveLoadTest::savingIntoAFreeSlotWritesTheGameAndEndsIt() {
   QVERIFY(r.Index("dump frmSave.lblSave1(2) visible=1 enabled=1 left=690 top=120 width=4800 height=360 "
                   "text=\"Žofie Marie Alžběta Kateřina Ludmila Nov    160.000 Kč\"") >= 0);
   QVERIFY(r.Index("dump frmSave.lblSave2(2) visible=1 enabled=1 left=5565 top=120 width=3375 height=360 "
-                  "text=\"středa 16. prosince 2026  9:05\"") >= 0);
+                  "text=\"středa 16. prosince 2026  9:05\" points=12") >= 0);
   // The game ends: the main game closes, the menu comes.
   QCOMPARE(r.At("close frmMain"), t + 3000);
   QCOMPARE(r.At("show frmMenu"), t + 3000);
@@ -350,14 +350,22 @@ void SaveLoadTest::loadScreenWithoutSlots() {
 
 void SaveLoadTest::escOnTheLoadScreenReturnsToTheMenu() {
   ProgramFolder f;
-  f.WriteSlot(9, 14, "Eva");
+  WriteFile(f.Path("save/09.sav"), RecordBytes("Eva", 14, "14.12.2026", "21:47", -1, -1, -1));
   const SimResult r = RunSim(f.dir, Preamble() +
-                                        "show frmMenu\nwait 100\nclick lblNacist\nwait 100\ndump lblLoad1(8)\n"
+                                        "show frmMenu\nwait 100\nclick lblNacist\nwait 100\n"
+                                        "dump lblLoad1(8)\ndump lblLoad2(8)\n"
                                         "key Esc\nwait 100\nstate\n");
   QCOMPARE(r.exitCode, 0);
   QVERIFY2(r.Index("dump frmLoad.lblLoad1(8) visible=1 enabled=1 left=690 top=120 width=4800 height=360 "
                    "text=\"Eva    5,000.000 Kč\"") >= 0,
            qPrintable(r.Dump()));
+  // A long weekday and month are set a little smaller so that they fit the label.
+  const int date = r.Index(
+      "dump frmLoad.lblLoad2(8) visible=1 enabled=1 left=5565 top=120 width=3375 height=360 "
+      "text=\"pondělí 14. prosince 2026  21:47\" points=");
+  QVERIFY2(date >= 0, qPrintable(r.Dump()));
+  const double points = r.lines[date].event.section("points=", 1).toDouble();
+  QVERIFY2(points >= 9 && points < 12, qPrintable(r.lines[date].event));
   QCOMPARE(r.At("close frmLoad"), 200);
   QVERIFY(r.Index("activate frmMenu", r.Index("close frmLoad")) >= 0);
   QCOMPARE(r.At("close frmMenu"), -1);
