@@ -7,6 +7,7 @@
 #include "core/savedgame.h"
 #include "game/frmMain.h"
 #include "qualifier/frmFFdraw.h"
+#include "menu/frmLoad.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
@@ -243,7 +244,7 @@ void frmMenu::ContinueClick() {
   for (int slot = 1; slot <= saves::kSlotCount; ++slot)
     if (QFileInfo(saves::SlotPath(dir, slot)).isFile()) any = true;
   if (any) {
-    if (Screens().Knows("frmLoad")) Screens().Show("frmLoad");
+    Screens().Show<frmLoad>();
     return;
   }
   picMenu->SetEnabled(false);

@@ -6,11 +6,13 @@
 #include "app/frmStart2.h"
 #include "app/frmStartUp.h"
 #include "game/frmMain.h"
+#include "menu/frmLoad.h"
 #include "menu/frmMenu.h"
 #include "qualifier/frmFFcorrect.h"
 #include "qualifier/frmFFdraw.h"
 #include "qualifier/frmFFqst.h"
 #include "qualifier/frmFFresults.h"
+#include "menu/frmSave.h"
 #include "ui/stage.h"
 
 namespace program {
@@ -27,7 +29,10 @@ void RegisterScreens(Stage& stage) {
   stage.Register<frmFFqst>("frmFFqst");
   stage.Register<frmFFcorrect>("frmFFcorrect");
   stage.Register<frmFFresults>("frmFFresults");
+  stage.Register<frmSave>("frmSave");
+  stage.Register<frmLoad>("frmLoad");
   stage.Bind<frmMenu>(Landmark::Menu);
+  stage.Bind<frmSave>(Landmark::Save);
 }
 
 void Start(Stage& stage) {

@@ -94,6 +94,13 @@ QImage FadeStill(int level);
 QImage ScreenPictureFor(const QString& key);
 QStringList ScreenPictureKeys();
 
+// ---- Save and load screens (saves.cpp) --------------------------------------
+
+// The title band under the heading of both screens, 640 x 49.
+QImage SlotScreenTitle();
+// The navy panel of the overwrite question with plates for ANO and NE, 457 x 97.
+QImage OverwritePanel();
+
 // Building blocks shared between stills and screens.
 void PaintStage(QPainter& p, const QRectF& r, int level, quint32 seed);
 void PaintStarburst(QPainter& p, const QRectF& r, QPointF centre, int rays);

@@ -233,6 +233,9 @@ const std::vector<Entry>& Entries() {
       e.push_back({QStringLiteral("frmRules.k(%1)").arg(i), [caption, w] { return KeyCap(caption, w, 35); }});
     }
     e.push_back({QStringLiteral("frmRules.imgLogo"), [] { return Logo(230); }});
+    e.push_back({QStringLiteral("frmSave.Image1"), SlotScreenTitle});
+    e.push_back({QStringLiteral("frmSave.picBlock"), OverwritePanel});
+    e.push_back({QStringLiteral("frmLoad.Image1"), SlotScreenTitle});
     return e;
   }();
   return entries;

@@ -258,6 +258,9 @@ class ArtworkTest : public QObject {
                                                                                    : 36,
                                                                           35);
     QTest::newRow("logo") << "frmRules.imgLogo" << QSize(230, 230);
+    QTest::newRow("save title") << "frmSave.Image1" << QSize(640, 49);
+    QTest::newRow("overwrite panel") << "frmSave.picBlock" << QSize(457, 97);
+    QTest::newRow("load title") << "frmLoad.Image1" << QSize(640, 49);
   }
   void screenPictures() {
     QFETCH(QString, key);

@@ -576,9 +576,12 @@ class StartupTest : public QObject {
   void aSlotFileMeansNoNotice() {
     Folder f;
     f.Write("save/05.sav", QByteArray());
-    const Run r = Sim(f, kToMenu + "click lblNacist\nwait 4000\ndump picMenu\n");
+    // The load screen comes over the menu instead; Esc leads back to it.
+    const Run r = Sim(f, kToMenu + "click lblNacist\nwait 4000\nkey Esc\nwait 10\ndump picMenu\n");
     QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     QVERIFY(!r.Has("visible frmMenu.picNoSaved 1"));
+    QVERIFY(r.Has("show frmLoad"));
+    QVERIFY(r.Has("close frmLoad"));
     QCOMPARE(Field(r.Dump("frmMenu.picMenu"), "enabled"), QStringLiteral("1"));
   }
 
