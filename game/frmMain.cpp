@@ -11,10 +11,6 @@
 #include "ui/shared_state.h"
 #include "ui/stage.h"
 
-namespace {
-const QColor kNoticeBlue(0, 0, 192);
-}
-
 frmMain::frmMain(ProgramContext& context) : Screen(context, QStringLiteral("frmMain")) {
   BackColor = Qt::black;
   // Back to front: bars and pictures, then the texts above them.
@@ -80,7 +76,7 @@ frmMain::frmMain(ProgramContext& context) : Screen(context, QStringLiteral("frmM
   const auto notice = [this](const char* box, const char* label, QRectF boxRect, QRectF labelRect, const QString& text,
                              PictureBox** boxOut, Label** labelOut) {
     *boxOut = Add<PictureBox>(box);
-    (*boxOut)->BackColor = kNoticeBlue;
+    (*boxOut)->BackColor = kNoticeDark;
     (*boxOut)->Move(boxRect.x(), boxRect.y(), boxRect.width(), boxRect.height());
     *labelOut = Add<Label>(label, *boxOut);
     (*labelOut)->Font = {"Arial", 15.75, true};
@@ -94,12 +90,14 @@ frmMain::frmMain(ProgramContext& context) : Screen(context, QStringLiteral("frmM
   notice("picMimoS", "lblMimoS", {1440, 5220, 6735, 1095}, {105, 360, 6480, 450},
          QStringLiteral("Zkuste si tipnout mimo soutěž..."), &picMimoS, &lblMimoS);
 
+  // The phone call's transcript: cyan on black, read-only.
   txtNTelVypis = Add<TextBox>("txtNTelVypis");
   txtNTelVypis->MultiLine = true;
-  txtNTelVypis->BackColor = QColor(0, 0, 64);
-  txtNTelVypis->ForeColor = Qt::white;
-  txtNTelVypis->Font = {"MS Sans Serif", 9.75, false};
+  txtNTelVypis->BackColor = Qt::black;
+  txtNTelVypis->ForeColor = QColor(0, 255, 255);
+  txtNTelVypis->Font = {"MS Sans Serif", 13.5, false};
   txtNTelVypis->Move(293, 4800, 9015, 2295);
+  txtNTelVypis->SetEnabled(false);
   txtNTelVypis->SetVisible(false);
 
   WMP1 = Add<MediaPlayer>("WMP1", -1, nullptr, false);
@@ -121,6 +119,17 @@ frmMain::frmMain(ProgramContext& context) : Screen(context, QStringLiteral("frmM
   tmrZvuk->OnTick = [this] { ResultTick(); };
   tmrBlik->OnTick = [this] { BlinkTickFired(); };
   tmrCastka->OnTick = [this] { HandOverTick(); };
+  tmrMimoS->OnTick = [this] { WalkAwayNoticeTick(); };
+  tmrUlozeni->OnTick = [this] { SaveNoticeTick(); };
+  tmrNTel1->OnTick = [this] { PhoneCallTick(); };
+  tmrNTel2->OnTick = [this] { PhoneTypeTick(); };
+
+  imgN5050->OnClick = [this] { ClickFiftyFifty(); };
+  imgNTel->OnClick = [this] { ClickPhone(); };
+  imgNDiv->OnClick = [this] { ClickAudience(); };
+  for (int i = 0; i < 4; ++i) picMenu[i]->OnClick = [this, i] { ClickMenu(i); };
+  picUlozeni->OnClick = [this] { ClickSaveNotice(); };
+  lblUlozeni->OnClick = [this] { ClickSaveNotice(); };
 
   const struct {
     Control* c;
@@ -144,6 +153,19 @@ QString frmMain::Clip(const QString& name) const {
 void frmMain::PlayMusic(const QString& rel) {
   WMP1->SetFileName(Path(rel));
   WMP1->Play();
+}
+
+void frmMain::RestartMusicByStep() {
+  const int step = Vars().frmMain.HodnotaOtazky;
+  if (step >= 1 && step <= 5) {
+    PlayMusic("sfx/bgm1.wav");
+  } else if (step >= 6 && step <= 10) {
+    PlayMusic("sfx/bgm2.wav");
+  } else if (step >= 11 && step <= 14) {
+    PlayMusic("sfx/bgm3.wav");
+  } else if (step == 15) {
+    PlayMusic("sfx/bgm4.wav");
+  }
 }
 
 // ---- screen load ---------------------------------------------------------------
@@ -229,7 +251,7 @@ void frmMain::NacistOtazku() {
   BlinkTick = 0;
   RevealTickCount = 0;
   Shape1->SetVisible(false);
-  PhoneTypePos = 0;
+  phone_.PhoneTypePos = 0;
   txtNTelVypis->SetText(QString());
 
   EnableInput();
@@ -405,30 +427,4 @@ void frmMain::ShowFadeFrame() {
   WMPfade->Stop();
   picFade->SetVisible(true);
   WMPfade->SetTop(9999);
-}
-
-void frmMain::SlideMenuBar(int direction) {
-  auto& rt = Rt();
-  if (direction == 0) {
-    while (picMenu[0]->Width() > 1035) {
-      picMenu[0]->SetWidth(picMenu[0]->Width() - 45);
-      rt.DoEvents();
-    }
-  } else if (!OutOfCompetition) {
-    while (picMenu[0]->Width() < 5220 && !InputLocked) {
-      picMenu[0]->SetWidth(picMenu[0]->Width() + 45);
-      rt.DoEvents();
-    }
-  }
-}
-
-void frmMain::KeyUp(int& keyCode, int) {
-  // The answer keys act as clicks on the visible answers.
-  const struct {
-    int code;
-    Label* label;
-    const char* letter;
-  } answerKeys[] = {{'A', lblA, "A"}, {'B', lblB, "B"}, {'C', lblC, "C"}, {'D', lblD, "D"}};
-  for (const auto& k : answerKeys)
-    if (keyCode == k.code && k.label->Visible()) ChooseAnswer(QString::fromLatin1(k.letter));
 }
