@@ -102,8 +102,11 @@ frmMain::frmMain(ProgramContext& context) : Screen(context, QStringLiteral("frmM
 
   WMP1 = Add<MediaPlayer>("WMP1", -1, nullptr, false);
   WMP2 = Add<MediaPlayer>("WMP2", -1, nullptr, false);
+  // The countdown clip shows only during the phone call: parked above the
+  // screen it would still reach down over the menu bar and take its clicks.
   WMP3 = Add<MediaPlayer>("WMP3", -1, nullptr, true);
   WMP3->Move(0, -2500, 9600, 2400);
+  WMP3->SetVisible(false);
   WMP1->SetLooping(true);  // the music beds loop while the player thinks
 
   tmrZobrazeniOtazky = AddTimer("tmrZobrazeniOtazky", 1000, true);

@@ -169,6 +169,7 @@ void frmMain::OziveniPoNTel() {
   // The countdown runs in the band above the question.
   WMP3->Play();
   WMP3->Move(2520, 120 + (3090 - WMP3->Height()) / 2, WMP3->Width(), WMP3->Height());
+  WMP3->SetVisible(true);
   rt.DoEvents();
   Shape1->SetVisible(true);
   txtNTelVypis->SetVisible(true);
@@ -204,6 +205,7 @@ void frmMain::PhoneCallTick() {
     txtNTelVypis->SetVisible(false);
     WMP3->Stop();
     WMP3->SetTop(-2500);
+    WMP3->SetVisible(false);
     Shape1->SetVisible(false);
     Rt().DoEvents();
     if (v.NDivNaTetoOt == kTrue) {
