@@ -44,6 +44,7 @@ class LifelinesTest : public QObject {
   void menuBarSlidesOpenAndShut();
   void saveRequestNoticeBlinksAndGoes();
   void walkAwayAtStepNine();
+  void lifelinesUsedBeforeASaveStayUsed();
   void inputThatChangesNothing_data();
   void inputThatChangesNothing();
   void questionInformationBox_data();
@@ -419,6 +420,25 @@ void LifelinesTest::walkAwayAtStepNine() {
   QCOMPARE(r.At("file frmAnim.WMPanim gfx/ex.mpg"), 28500 + 3300);
   QCOMPARE(r.At("picture frmAnim.pic C08"), 28500 + 3300);
   QCOMPARE(r.Count("visible frmMain.picMimoS 1"), 2);
+}
+
+void LifelinesTest::lifelinesUsedBeforeASaveStayUsed() {
+  ProgramFolder f;
+  f.WriteSlot(1, 4, "Hráč", /*fifty*/ 0, /*audience*/ 0, /*phone*/ 0);
+  const SimResult r = RunSim(f.dir, Preamble() +
+                                        "set frmLoad.NactenaHra -1\nset frmLoad.LoadPos 1\nshow frmMain\n"
+                                        "wait 5000\nkey F5\nkey F6\nkey F7\nwait 5000\n"
+                                        "dump imgN5050\ndump imgNTel\ndump imgNDiv\n");
+  QCOMPARE(r.exitCode, 0);
+  for (const char* icon : {"imgN5050", "imgNTel", "imgNDiv"})
+    QVERIFY2(r.Index(QStringLiteral("dump frmMain.%1 visible=1 enabled=0").arg(icon)) >= 0, qPrintable(r.Dump()));
+  QVERIFY(r.Index("picture=N-5050X") >= 0);
+  QVERIFY(r.Index("picture=N-TELX") >= 0);
+  QVERIFY(r.Index("picture=N-DIVX") >= 0);
+  // None of the keys does anything: no sound, no animation, all four answers stay.
+  QCOMPARE(r.At("file frmMain.WMP2"), -1);
+  QCOMPARE(r.At("show frmAnim"), -1);
+  QCOMPARE(r.Index("visible frmMain.lblA 0", r.Index("key F5")), -1);
 }
 
 void LifelinesTest::inputThatChangesNothing_data() {
