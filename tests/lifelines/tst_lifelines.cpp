@@ -43,6 +43,7 @@ class LifelinesTest : public QObject {
   void phoneCallHidesTheGraphWhileItLasts();
   void menuBarSlidesOpenAndShut();
   void saveRequestNoticeBlinksAndGoes();
+  void saveRequestOnTheHalfOpenBarEndsTheOpening();
   void walkAwayAtStepNine();
   void lifelinesUsedBeforeASaveStayUsed();
   void inputThatChangesNothing_data();
@@ -379,6 +380,19 @@ void LifelinesTest::saveRequestNoticeBlinksAndGoes() {
   QCOMPARE(r.At(Visible("Shape1", false), request), blinks + 497 + 2500);
   QCOMPARE(r.At("input frmMain open", request), blinks + 497 + 2500);
   QVERIFY(r.Index("dump frmMain.picMenu(0) visible=1 enabled=1 left=120 top=105 width=1035 height=300") >= 0);
+}
+
+void LifelinesTest::saveRequestOnTheHalfOpenBarEndsTheOpening() {
+  ProgramFolder f;
+  const SimResult r = RunSim(f.dir, ResumeAt(f, 4) +
+                                        "wait 5000\nclick picMenu(1)\nwait 100\nclick picMenu(2)\n"
+                                        "wait 500\ndump picMenu(0)\ndump picUlozeni\n");
+  QCOMPARE(r.exitCode, 0);
+  const qint64 shown = r.At(Visible("picUlozeni", true));
+  QVERIFY2(shown > 5100 && shown < 5372, qPrintable(r.Dump()));  // before the bar could have opened fully
+  QVERIFY2(r.Index("dump frmMain.picMenu(0) visible=1 enabled=1 left=120 top=105 width=1035 height=300") >= 0,
+           qPrintable(r.Dump()));
+  QVERIFY(r.Index("dump frmMain.picUlozeni visible=1") >= 0);
 }
 
 void LifelinesTest::walkAwayAtStepNine() {
