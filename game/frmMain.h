@@ -86,6 +86,7 @@ class frmMain : public Screen {
   void PhoneTypeTick();
   void PhoneCallTick();
   // menu bar, save request, walking away
+  enum MenuPart { kMenuBar = 0, kMenuToggle = 1, kMenuSave = 2, kMenuWalkAway = 3 };  // picMenu(index)
   void SlideMenuBar(int direction);
   void ClickMenu(int index);
   void RequestSave();

@@ -5,7 +5,6 @@
 
 namespace {
 constexpr int kKeyF5 = keys::kF1 + 4, kKeyF6 = keys::kF1 + 5, kKeyF7 = keys::kF1 + 6, kKeyF10 = keys::kF1 + 9;
-constexpr int kMenuWalkAway = 3;
 }  // namespace
 
 void frmMain::KeyDown(int& keyCode, int shift) {

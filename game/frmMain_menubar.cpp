@@ -8,8 +8,6 @@ constexpr double kBarCollapsed = 1035;
 constexpr double kBarOpen = 5220;
 constexpr double kBarStep = 45;  // 93 steps from collapsed to open
 
-enum MenuPart { kMenuBar = 0, kMenuToggle = 1, kMenuSave = 2, kMenuWalkAway = 3 };
-
 constexpr int kSaveNoticeFirstMs = 500;
 constexpr int kSaveNoticeStayMs = 2500;
 constexpr int kBlinkMs = 99;
