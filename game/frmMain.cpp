@@ -24,6 +24,19 @@ void frmMain::PlayMusic(const QString& rel) {
   WMP1->Play();
 }
 
+void frmMain::RestartMusicByStep() {
+  const int step = Vars().frmMain.HodnotaOtazky;
+  if (step >= 1 && step <= 5) {
+    PlayMusic("sfx/bgm1.wav");
+  } else if (step >= 6 && step <= 10) {
+    PlayMusic("sfx/bgm2.wav");
+  } else if (step >= 11 && step <= 14) {
+    PlayMusic("sfx/bgm3.wav");
+  } else if (step == 15) {
+    PlayMusic("sfx/bgm4.wav");
+  }
+}
+
 // ---- screen load ---------------------------------------------------------------
 void frmMain::Load() {
   auto& v = Vars().frmMain;
@@ -107,7 +120,7 @@ void frmMain::NacistOtazku() {
   BlinkTick = 0;
   RevealTickCount = 0;
   Shape1->SetVisible(false);
-  PhoneTypePos = 0;
+  phone_.PhoneTypePos = 0;
   txtNTelVypis->SetText(QString());
 
   EnableInput();
@@ -283,19 +296,4 @@ void frmMain::ShowFadeFrame() {
   WMPfade->Stop();
   picFade->SetVisible(true);
   WMPfade->SetTop(9999);
-}
-
-void frmMain::SlideMenuBar(int direction) {
-  auto& rt = Rt();
-  if (direction == 0) {
-    while (picMenu[0]->Width() > 1035) {
-      picMenu[0]->SetWidth(picMenu[0]->Width() - 45);
-      rt.DoEvents();
-    }
-  } else if (!OutOfCompetition) {
-    while (picMenu[0]->Width() < 5220 && !InputLocked) {
-      picMenu[0]->SetWidth(picMenu[0]->Width() + 45);
-      rt.DoEvents();
-    }
-  }
 }

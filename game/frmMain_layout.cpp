@@ -3,10 +3,6 @@
 #include "resources/bitmaps.h"
 #include "ui/audience_graph.h"
 
-namespace {
-const QColor kNoticeBlue(0, 0, 192);
-}
-
 frmMain::frmMain(ProgramContext& context) : Screen(context, QStringLiteral("frmMain")) {
   BackColor = Qt::black;
   // Back to front: bars and pictures, then the texts above them.
@@ -72,7 +68,7 @@ frmMain::frmMain(ProgramContext& context) : Screen(context, QStringLiteral("frmM
   const auto notice = [this](const char* box, const char* label, QRectF boxRect, QRectF labelRect, const QString& text,
                              PictureBox** boxOut, Label** labelOut) {
     *boxOut = Add<PictureBox>(box);
-    (*boxOut)->BackColor = kNoticeBlue;
+    (*boxOut)->BackColor = kNoticeDark;
     (*boxOut)->Move(boxRect.x(), boxRect.y(), boxRect.width(), boxRect.height());
     *labelOut = Add<Label>(label, *boxOut);
     (*labelOut)->Font = {"Arial", 15.75, true};
@@ -86,18 +82,23 @@ frmMain::frmMain(ProgramContext& context) : Screen(context, QStringLiteral("frmM
   notice("picMimoS", "lblMimoS", {1440, 5220, 6735, 1095}, {105, 360, 6480, 450},
          QStringLiteral("Zkuste si tipnout mimo soutěž..."), &picMimoS, &lblMimoS);
 
+  // The phone call's transcript: cyan on black, read-only.
   txtNTelVypis = Add<TextBox>("txtNTelVypis");
   txtNTelVypis->MultiLine = true;
-  txtNTelVypis->BackColor = QColor(0, 0, 64);
-  txtNTelVypis->ForeColor = Qt::white;
-  txtNTelVypis->Font = {"MS Sans Serif", 9.75, false};
+  txtNTelVypis->BackColor = Qt::black;
+  txtNTelVypis->ForeColor = QColor(0, 255, 255);
+  txtNTelVypis->Font = {"MS Sans Serif", 13.5, false};
   txtNTelVypis->Move(293, 4800, 9015, 2295);
+  txtNTelVypis->SetEnabled(false);
   txtNTelVypis->SetVisible(false);
 
   WMP1 = Add<MediaPlayer>("WMP1", -1, nullptr, false);
   WMP2 = Add<MediaPlayer>("WMP2", -1, nullptr, false);
+  // The countdown clip shows only during the phone call: parked above the
+  // screen it would still reach down over the menu bar and take its clicks.
   WMP3 = Add<MediaPlayer>("WMP3", -1, nullptr, true);
   WMP3->Move(0, -2500, 9600, 2400);
+  WMP3->SetVisible(false);
   WMP1->SetLooping(true);  // the music beds loop while the player thinks
 
   tmrZobrazeniOtazky = AddTimer("tmrZobrazeniOtazky", 1000, true);
@@ -113,6 +114,17 @@ frmMain::frmMain(ProgramContext& context) : Screen(context, QStringLiteral("frmM
   tmrZvuk->OnTick = [this] { ResultTick(); };
   tmrBlik->OnTick = [this] { BlinkTickFired(); };
   tmrCastka->OnTick = [this] { HandOverTick(); };
+  tmrMimoS->OnTick = [this] { WalkAwayNoticeTick(); };
+  tmrUlozeni->OnTick = [this] { SaveNoticeTick(); };
+  tmrNTel1->OnTick = [this] { PhoneCallTick(); };
+  tmrNTel2->OnTick = [this] { PhoneTypeTick(); };
+
+  imgN5050->OnClick = [this] { ClickFiftyFifty(); };
+  imgNTel->OnClick = [this] { ClickPhone(); };
+  imgNDiv->OnClick = [this] { ClickAudience(); };
+  for (int i = 0; i < 4; ++i) picMenu[i]->OnClick = [this, i] { ClickMenu(i); };
+  picUlozeni->OnClick = [this] { ClickSaveNotice(); };
+  lblUlozeni->OnClick = [this] { ClickSaveNotice(); };
 
   const struct {
     Control* c;

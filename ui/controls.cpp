@@ -177,6 +177,17 @@ QString Image::DumpExtra() const {
   return pictureName_.isEmpty() ? QString() : QStringLiteral("picture=%1").arg(pictureName_);
 }
 
+void PictureBox::SetBackColor(const QColor& c) {
+  if (c != BackColor)
+    screen_->Rt().Log(QStringLiteral("color %1.%2 %3 %4 %5")
+                          .arg(screen_->Name(), FullName())
+                          .arg(c.red())
+                          .arg(c.green())
+                          .arg(c.blue()));
+  BackColor = c;
+  Update();
+}
+
 void PictureBox::Paint(QPainter* p) {
   if (HasBack) p->fillRect(QRectF(0, 0, width_, height_), BackColor);
   if (!image_.isNull()) {
@@ -247,8 +258,12 @@ void TextBox::Paint(QPainter* p) {
   p->setFont(Font.ToFont());
   p->setPen(ForeColor);
   const QRectF r(45, 30, width_ - 90, height_ - 60);
+  // A line break is CR LF, or a lone CR or LF while it is being typed.
+  QString shown = text_;
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   p->drawText(r, MultiLine ? (Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap) : (Qt::AlignLeft | Qt::AlignVCenter),
-              text_);
+              shown);
   if (screen_->Focus == this && !MultiLine) {
     const QFontMetricsF fm(Font.ToFont());
     const double x = r.left() + fm.horizontalAdvance(text_.left(SelStart));

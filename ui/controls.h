@@ -143,6 +143,8 @@ class PictureBox : public Image {
  public:
   using Image::Image;
   QColor BackColor{0, 0, 0};
+  // Changes the colour at run time; the journal gets "color SCREEN.NAME R G B".
+  void SetBackColor(const QColor& c);
   bool HasBack = true;
   bool Border = false;
   bool AutoSizeToPicture = false;
