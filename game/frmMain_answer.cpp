@@ -22,17 +22,6 @@ Label* frmMain::LabelOf(const QString& letter) const {
   return nullptr;
 }
 
-void frmMain::KeyUp(int& keyCode, int) {
-  // The answer keys act as clicks on the visible answers.
-  const struct {
-    int code;
-    Label* label;
-    const char* letter;
-  } answerKeys[] = {{'A', lblA, "A"}, {'B', lblB, "B"}, {'C', lblC, "C"}, {'D', lblD, "D"}};
-  for (const auto& k : answerKeys)
-    if (keyCode == k.code && k.label->Visible()) ChooseAnswer(QString::fromLatin1(k.letter));
-}
-
 void frmMain::ChooseAnswer(const QString& letter) {
   if (InputLocked) return;
   ChosenLetter = letter;
