@@ -121,4 +121,5 @@ class frmMain : public Screen {
     int PhoneTypePos = 0;
   } phone_;
   AudienceVote Vote;  // as the graph shows it
+  bool Loading = false;  // inside the screen load, while the caller is still handing over
 };
