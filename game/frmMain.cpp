@@ -203,9 +203,9 @@ void frmMain::EndWithoutQuestions() {
     return;
   }
   Rt().MessageBox(QStringLiteral("Otazovna"),
-                            QStringLiteral("Pro otázku za %1 nemá hra žádnou otázku k dispozici.\r\nHra končí.")
-                     .arg(prizes::OdpovidajiciPenize(Vars().frmMain.HodnotaOtazky)),
-                            MsgButtons::Ok, MsgIcon::Warning);
+                  QStringLiteral("Pro otázku za %1 nemá hra žádnou otázku k dispozici.\r\nHra končí.")
+                      .arg(prizes::OdpovidajiciPenize(Vars().frmMain.HodnotaOtazky)),
+                  MsgButtons::Ok, MsgIcon::Warning);
   ShowMenuAndClose();
 }
 

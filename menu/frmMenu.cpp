@@ -8,6 +8,7 @@
 #include "game/frmMain.h"
 #include "qualifier/frmFFdraw.h"
 #include "menu/frmLoad.h"
+#include "menu/frmRules.h"
 #include "questions/spaces.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
@@ -275,7 +276,7 @@ void frmMenu::NoSavedClick() {
 
 // ---- rules and leaving ------------------------------------------------------------
 void frmMenu::RulesClick() {
-  if (Screens().Knows("frmRules")) Screens().Show("frmRules");
+  Screens().Show<frmRules>();
 }
 
 void frmMenu::QuitClick() {

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "app/stage.h"
 #include "resources/bitmaps.h"
+#include "ui/stage.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class LadderBox : public PictureBox {
 
 }  // namespace
 
-frmRules::frmRules() : Screen(QStringLiteral("frmRules")) {
+frmRules::frmRules(ProgramContext& context) : Screen(context, QStringLiteral("frmRules")) {
   Modal = true;
   lblPravidla = Add<Label>("lblPravidla");
   lblPravidla->Font = {"MS Sans Serif", 17.25, false};
@@ -94,8 +94,8 @@ void frmRules::Activate() {
 }
 
 bool frmRules::Hold(int ms) {
-  Runtime::Get().Pause(ms);
-  return !IsClosing();
+  Rt().Pause(ms);
+  return !IsClosing() && !Rt().Ended();
 }
 
 void frmRules::ShowLadder(int step) {
@@ -116,7 +116,7 @@ void frmRules::ShowLegendRow(int row, bool shown) {
 }
 
 void frmRules::Present() {
-  auto& rt = Runtime::Get();
+  auto& rt = Rt();
   rt.SetAppPointer(AppPointer::Busy);
   if (!Hold(250)) return;
 

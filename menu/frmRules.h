@@ -1,11 +1,11 @@
 #pragma once
 // The rules screen: a presentation of the rules and the keys that runs by
 // itself over the menu (modal), takes no input and closes itself after 31 s.
-#include "app/screen.h"
+#include "ui/screen.h"
 
 class frmRules : public Screen {
  public:
-  frmRules();
+  explicit frmRules(ProgramContext& context);
   Label* lblPravidla;
   PictureBox* picStup;
   LineCtl* Line1;
