@@ -8,12 +8,12 @@
 #include "game/frmMain.h"
 #include "menu/frmLoad.h"
 #include "menu/frmMenu.h"
+#include "menu/frmRules.h"
+#include "menu/frmSave.h"
 #include "qualifier/frmFFcorrect.h"
 #include "qualifier/frmFFdraw.h"
 #include "qualifier/frmFFqst.h"
 #include "qualifier/frmFFresults.h"
-#include "menu/frmSave.h"
-#include "menu/frmRules.h"
 #include "ui/stage.h"
 
 namespace program {
