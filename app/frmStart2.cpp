@@ -14,6 +14,7 @@
 
 #include "app/frmStartUp.h"
 #include "core/twips.h"
+#include "questions/spaces.h"
 #include "resources/fonts.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
@@ -33,7 +34,7 @@ StartChoice ParseStartLine(const QByteArray& firstLine) {
   StartChoice c;
   QByteArray line = firstLine;
   while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-  line = line.trimmed();
+  line = TrimSpaces(line);
   const auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
   if (line.size() != 3 || !digit(line[0]) || line[1] != '-' || !digit(line[2])) return c;
   c.valid = true;

@@ -8,6 +8,7 @@
 #include "core/manifest.h"
 #include "core/twips.h"
 #include "questions/bank.h"
+#include "questions/spaces.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
 
@@ -91,7 +92,7 @@ frmStartUp::frmStartUp(ProgramContext& context) : Screen(context, QStringLiteral
 }
 
 AnimationFormat FormatFromFirstLine(const QString& firstLine) {
-  if (firstLine.trimmed().endsWith(QLatin1String("MPEG"))) return {"mpg", "MPEG-1"};
+  if (TrimSpaces(firstLine).endsWith(QLatin1String("MPEG"))) return {"mpg", "MPEG-1"};
   return {"avi", "AVI"};
 }
 

@@ -3,10 +3,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 #include "core/prizes.h"
 #include "core/savedgame.h"
 #include "questions/bank.h"
+#include "questions/spaces.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
@@ -39,6 +41,7 @@ void frmMain::RestartMusicByStep() {
 
 // ---- screen load ---------------------------------------------------------------
 void frmMain::Load() {
+  Loading = true;
   auto& v = Vars().frmMain;
   // The countdown clip of the phone call is prepared out of sight.
   WMP3->AutoSize = true;
@@ -83,6 +86,7 @@ void frmMain::Load() {
   if (v.NTelefon != kTrue) imgNTel->SetPicture("N-telx");
 
   NacistOtazku();
+  Loading = false;
 }
 
 bool frmMain::ResumeSavedGame() {
@@ -95,7 +99,7 @@ bool frmMain::ResumeSavedGame() {
   QFile::remove(path);
   const saves::SavedGameRecord& r = read->record;
   if (read->bytesRead < saves::kSavedGameRecordSize || r.NextQuestion < 2 || r.NextQuestion > 15) return false;
-  Vars().frmMenu.PlayerName = r.SavedName.trimmed();
+  Vars().frmMenu.PlayerName = TrimSpaces(r.SavedName);
   v.N5050 = r.FiftyFiftyLeft;
   v.NDivaci = r.AudienceLeft;
   v.NTelefon = r.PhoneLeft;
@@ -163,11 +167,11 @@ void frmMain::NacistOtazku() {
   rt.Log("question " + rt.JournalPath(drawn.path));
 
   if (auto rec = qbank::ReadQuestionFile(v.SouborOtazky)) CurrentQuestion = *rec;  // else the previous one stays
-  lblZadani->SetCaption(CurrentQuestion.QuestionText.trimmed());
-  lblA->SetCaption(CurrentQuestion.AnswerA.trimmed());
-  lblB->SetCaption(CurrentQuestion.AnswerB.trimmed());
-  lblC->SetCaption(CurrentQuestion.AnswerC.trimmed());
-  lblD->SetCaption(CurrentQuestion.AnswerD.trimmed());
+  lblZadani->SetCaption(TrimSpaces(CurrentQuestion.QuestionText));
+  lblA->SetCaption(TrimSpaces(CurrentQuestion.AnswerA));
+  lblB->SetCaption(TrimSpaces(CurrentQuestion.AnswerB));
+  lblC->SetCaption(TrimSpaces(CurrentQuestion.AnswerC));
+  lblD->SetCaption(TrimSpaces(CurrentQuestion.AnswerD));
 
   FitQuestionLabel();
 
@@ -189,6 +193,15 @@ void frmMain::EndWithoutQuestions() {
   // Nothing left to draw for this step: say so and leave the game orderly.
   tmrZobrazeniOtazky->Stop();
   WMP1->Stop();
+  if (Loading) {
+    // The screen that opened the game closes itself only after this load; the
+    // game ends once that hand-over is complete, as any game ends.
+    QPointer<frmMain> self(this);
+    Rt().Post([self] {
+      if (self && !self->IsClosing()) self->EndWithoutQuestions();
+    });
+    return;
+  }
   Rt().MessageBox(QStringLiteral("Otazovna"),
                   QStringLiteral("Pro otázku za %1 nemá hra žádnou otázku k dispozici.\r\nHra končí.")
                       .arg(prizes::OdpovidajiciPenize(Vars().frmMain.HodnotaOtazky)),

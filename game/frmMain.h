@@ -120,5 +120,6 @@ class frmMain : public Screen {
     QString PhoneText;
     int PhoneTypePos = 0;
   } phone_;
-  AudienceVote Vote;  // as the graph shows it
+  AudienceVote Vote;     // as the graph shows it
+  bool Loading = false;  // inside the screen load, while the caller is still handing over
 };

@@ -5,6 +5,7 @@
 
 #include "app/frmAnim.h"
 #include "game/frmMain.h"
+#include "questions/spaces.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
 
@@ -93,8 +94,8 @@ void frmMain::ComposeFriendAnswer() {
   auto& rnd = Rt().Random();
   const int step = Vars().frmMain.HodnotaOtazky;
   Label* const labels[4] = {lblA, lblB, lblC, lblD};
-  const QString answers[4] = {CurrentQuestion.AnswerA.trimmed(), CurrentQuestion.AnswerB.trimmed(),
-                              CurrentQuestion.AnswerC.trimmed(), CurrentQuestion.AnswerD.trimmed()};
+  const QString answers[4] = {TrimSpaces(CurrentQuestion.AnswerA), TrimSpaces(CurrentQuestion.AnswerB),
+                              TrimSpaces(CurrentQuestion.AnswerC), TrimSpaces(CurrentQuestion.AnswerD)};
   const auto named = [&](int i) { return QString(QChar('A' + i)) + ": " + answers[i]; };
   const std::array<int, 4> shares = {CurrentQuestion.PercentA, CurrentQuestion.PercentB, CurrentQuestion.PercentC,
                                      CurrentQuestion.PercentD};
@@ -107,7 +108,7 @@ void frmMain::ComposeFriendAnswer() {
   int pick = -1;
   for (;;) {
     rnd.Randomize();
-    phone_.PhoneQuestionText = CurrentQuestion.QuestionText.trimmed();
+    phone_.PhoneQuestionText = TrimSpaces(CurrentQuestion.QuestionText);
     if (FiftyFiftyThisQuestion) {
       QStringList left;
       for (int i = 0; i < 4; ++i)

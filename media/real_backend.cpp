@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGraphicsVideoItem>
+#include <QKeyEvent>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMessageBox>
@@ -62,6 +64,11 @@ void RealTime::RequestFlush() {
     if (rt_->Blocked()) return;
     rt_->RunPending();
   });
+}
+
+void RealTime::RunModal(const std::function<bool()>& done) {
+  QEventLoop loop;
+  while (!done()) loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // ---- random and calendar -------------------------------------------------------
@@ -149,8 +156,36 @@ void RealMedia::PlaySoundAsync(const QString& absolutePath) {
 }
 
 // ---- dialogs and pointer -------------------------------------------------------
+namespace {
+
+// A message box that only its buttons close when it has no OK button: a box
+// with Yes and No must be answered, Esc and the window's close do nothing.
+class AnswerBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+  bool MustAnswer = false;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (MustAnswer && e->matches(QKeySequence::Cancel)) {
+      e->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (MustAnswer && !clickedButton()) {
+      e->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(e);
+  }
+};
+
+}  // namespace
+
 MsgAnswer RealDialogs::MessageBox(const QString& title, const QString& text, MsgButtons buttons, MsgIcon icon) {
-  QMessageBox box(Parent ? Parent() : nullptr);
+  AnswerBox box(Parent ? Parent() : nullptr);
   box.setWindowTitle(title);
   box.setText(text);
   switch (icon) {
@@ -179,8 +214,11 @@ MsgAnswer RealDialogs::MessageBox(const QString& title, const QString& text, Msg
   QPushButton* yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
   box.setDefaultButton(yes);
-  box.setEscapeButton(no);
-  box.exec();
+  box.MustAnswer = true;
+  // Only one of the two buttons ends it (clicked, or pressed with Enter or Space).
+  do {
+    box.exec();
+  } while (box.clickedButton() != yes && box.clickedButton() != no && !QCoreApplication::closingDown());
   return box.clickedButton() == no ? MsgAnswer::No : MsgAnswer::Yes;
 }
 

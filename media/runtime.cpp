@@ -136,6 +136,19 @@ void Runtime::Pause(int ms) {
   time_->RequestFlush();
 }
 
+void Runtime::RunModal(const std::function<bool()>& done) {
+  if (ended_) return;
+  // As at the top level: input and timers run as they come, even though the
+  // handler that opened the modal screen is still on the stack. The end of
+  // the program ends the loop too.
+  const auto over = [this, &done] { return ended_ || done(); };
+  const int saved = running_;
+  running_ = 0;
+  RunPending();
+  if (!over()) time_->RunModal(over);
+  running_ = saved;
+}
+
 MsgAnswer Runtime::MessageBox(const QString& title, const QString& text, MsgButtons b, MsgIcon icon) {
   return dialogs_->MessageBox(title, text, b, icon);
 }

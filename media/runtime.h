@@ -56,6 +56,8 @@ class Runtime {
   void ForgetTimer(GameTimer* t);  // stopped / destroyed: drop any pending tick
   void DoEvents();                 // let pending events run once
   void Pause(int ms);              // pending events once, then a blocking wait
+  // Everything runs on as usual until `done` is true (a modal screen's loop).
+  void RunModal(const std::function<bool()>& done);
   bool Blocked() const { return blocked_ > 0; }
   // Handlers run inside a scope; screens closed meanwhile are destroyed only
   // when no handler is on the stack any more.

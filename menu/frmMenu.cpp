@@ -6,8 +6,10 @@
 #include "app/frmCredits.h"
 #include "core/savedgame.h"
 #include "game/frmMain.h"
-#include "qualifier/frmFFdraw.h"
 #include "menu/frmLoad.h"
+#include "menu/frmRules.h"
+#include "qualifier/frmFFdraw.h"
+#include "questions/spaces.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
@@ -161,7 +163,7 @@ void frmMenu::Hover(Label* entry) {
 // ---- new game -----------------------------------------------------------------
 void frmMenu::NewGameClick() {
   picMenu->SetVisible(false);
-  txtJmeno->SetText(Vars().frmMenu.PlayerName.trimmed());
+  txtJmeno->SetText(TrimSpaces(Vars().frmMenu.PlayerName));
   txtJmeno->SelStart = static_cast<int>(txtJmeno->Text().size());
   ShowModeMark();
   picSetNew->SetVisible(true);
@@ -204,14 +206,14 @@ void frmMenu::KeyPress(int& ascii) {
   }
   if (ascii == keys::kEnter) {
     ascii = 0;
-    if (picSetNew->Visible() && !txtJmeno->Text().trimmed().isEmpty()) StartGame();
+    if (picSetNew->Visible() && !TrimSpaces(txtJmeno->Text()).isEmpty()) StartGame();
   }
 }
 
 void frmMenu::StartGame() {
   const bool skip = Vars().frmMenu.skipFF == kTrue;
   WMPintro->Stop();
-  Vars().frmMenu.PlayerName = txtJmeno->Text().trimmed();
+  Vars().frmMenu.PlayerName = TrimSpaces(txtJmeno->Text());
   if (skip) {
     // The light show first; at its end the animation screen calls OZIVIT.
     frmAnim::Start(Screens(), {9, QStringLiteral("M"), HandBack(this, "OZIVIT", &frmMenu::OZIVIT), {}});
@@ -232,9 +234,10 @@ void frmMenu::OZIVIT() {
   auto& rt = Rt();
   rt.SetAppPointer(AppPointer::Busy);
   rt.DoEvents();
-  Screens().Show<frmMain>();
+  const bool gameUp = Screens().Show<frmMain>() != nullptr;
   rt.SetAppPointer(AppPointer::Arrow);
-  Close();
+  // Without a main game on screen the menu stays: it is the screen left.
+  if (gameUp) Close();
 }
 
 // ---- continue -----------------------------------------------------------------
@@ -273,7 +276,7 @@ void frmMenu::NoSavedClick() {
 
 // ---- rules and leaving ------------------------------------------------------------
 void frmMenu::RulesClick() {
-  if (Screens().Knows("frmRules")) Screens().Show("frmRules");
+  Screens().Show<frmRules>();
 }
 
 void frmMenu::QuitClick() {

@@ -8,11 +8,12 @@
 #include "game/frmMain.h"
 #include "menu/frmLoad.h"
 #include "menu/frmMenu.h"
+#include "menu/frmRules.h"
+#include "menu/frmSave.h"
 #include "qualifier/frmFFcorrect.h"
 #include "qualifier/frmFFdraw.h"
 #include "qualifier/frmFFqst.h"
 #include "qualifier/frmFFresults.h"
-#include "menu/frmSave.h"
 #include "ui/stage.h"
 
 namespace program {
@@ -31,6 +32,7 @@ void RegisterScreens(Stage& stage) {
   stage.Register<frmFFresults>("frmFFresults");
   stage.Register<frmSave>("frmSave");
   stage.Register<frmLoad>("frmLoad");
+  stage.Register<frmRules>("frmRules");
   stage.Bind<frmMenu>(Landmark::Menu);
   stage.Bind<frmSave>(Landmark::Save);
 }

@@ -1,6 +1,7 @@
 #include "qualifier/frmFFcorrect.h"
 
 #include "qualifier/frmFFresults.h"
+#include "questions/spaces.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
@@ -41,7 +42,7 @@ void frmFFcorrect::Load() {
   const auto& q = Vars().frmFFqst;
   for (PictureBox* p : pic) p->SetLeft(kStartLeft);
   if (auto rec = qbank::ReadQualifierFile(q.SouborOtazkyFF)) Question = *rec;
-  lblZadani->SetCaption(Question.QuestionText.trimmed());
+  lblZadani->SetCaption(TrimSpaces(Question.QuestionText));
 
   const QString order = Question.CorrectOrder.leftJustified(4, QLatin1Char(' '), true);
   // Only an order of the letters A ... D can be right: the player types nothing else.

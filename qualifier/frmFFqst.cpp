@@ -4,6 +4,7 @@
 #include "qualifier/contestants.h"
 #include "qualifier/frmFFcorrect.h"
 #include "questions/bank.h"
+#include "questions/spaces.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
@@ -133,11 +134,11 @@ void frmFFqst::Load() {
   rt.Log("question " + rt.JournalPath(drawn.path));
 
   if (auto rec = qbank::ReadQualifierFile(v.SouborOtazkyFF)) Question = *rec;  // else the screen shows it empty
-  lblZadani->SetCaption(Question.QuestionText.trimmed());
-  lblA->SetCaption(Question.AnswerA.trimmed());
-  lblB->SetCaption(Question.AnswerB.trimmed());
-  lblC->SetCaption(Question.AnswerC.trimmed());
-  lblD->SetCaption(Question.AnswerD.trimmed());
+  lblZadani->SetCaption(TrimSpaces(Question.QuestionText));
+  lblA->SetCaption(TrimSpaces(Question.AnswerA));
+  lblB->SetCaption(TrimSpaces(Question.AnswerB));
+  lblC->SetCaption(TrimSpaces(Question.AnswerC));
+  lblD->SetCaption(TrimSpaces(Question.AnswerD));
   FitQualifierQuestion();
 }
 

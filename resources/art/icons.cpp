@@ -1,4 +1,4 @@
-// Lifeline icons, keyboard keys, push buttons, the logo and the arrow pointer.
+// Lifeline icons, the emblem and the arrow pointer.
 #include <QConicalGradient>
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -96,33 +96,6 @@ QImage LifelineIcon(Lifeline which, bool used) {
   return Finish(img);
 }
 
-QImage KeyCap(const QString& caption, int w, int h) {
-  QImage img = Canvas(w, h, style::kScreen);
-  QPainter p(&img);
-  Smooth(p);
-  const QRectF outer(1, 1, w - 2, h - 2);
-  // The key's skirt, darker towards the bottom, then its top face.
-  QLinearGradient skirt(outer.topLeft(), outer.bottomLeft());
-  skirt.setColorAt(0, QColor(170, 178, 200));
-  skirt.setColorAt(1, QColor(70, 76, 96));
-  p.setPen(QPen(QColor(30, 34, 50), 1.0));
-  p.setBrush(skirt);
-  p.drawRoundedRect(outer, 4, 4);
-  const QRectF face = outer.adjusted(3, 2, -3, -5);
-  QLinearGradient top(face.topLeft(), face.bottomLeft());
-  top.setColorAt(0, QColor(246, 248, 252));
-  top.setColorAt(1, QColor(196, 204, 222));
-  p.setPen(QPen(QColor(255, 255, 255, 150), 1.0));
-  p.setBrush(top);
-  p.drawRoundedRect(face, 3, 3);
-  const int px = caption.size() <= 1 ? 17 : caption.size() <= 2 ? 13 : 11;
-  p.setFont(Font(px, true));
-  p.setPen(style::kNavy);
-  p.drawText(face.adjusted(0, 0, 0, 1), Qt::AlignCenter, caption);
-  p.end();
-  return Finish(img);
-}
-
 void PaintEmblem(QPainter& p, const QRectF& r, bool withBackground) {
   const QPointF c = r.center();
   const double R = std::min(r.width(), r.height()) / 2.0;
@@ -182,20 +155,6 @@ void PaintWordmark(QPainter& p, const QRectF& r) {
   QFont f = Font(int(r.height() * 0.62), true);
   f.setLetterSpacing(QFont::PercentageSpacing, 108);
   GoldText(p, band.adjusted(0, 0, 0, r.height() * 0.04), Qt::AlignCenter, QStringLiteral("OTAZOVNA"), f);
-}
-
-QImage Logo(int size) {
-  QImage img = Canvas(size, size, style::kScreen);
-  QPainter p(&img);
-  Smooth(p);
-  QRadialGradient bg(QPointF(size / 2.0, size * 0.42), size * 0.7);
-  bg.setColorAt(0, Mix(style::kNight, style::kNavy, 0.5));
-  bg.setColorAt(1, style::kScreen);
-  p.fillRect(img.rect(), bg);
-  PaintEmblem(p, QRectF(size * 0.13, size * 0.04, size * 0.74, size * 0.74), true);
-  PaintWordmark(p, QRectF(size * 0.02, size * 0.73, size * 0.96, size * 0.17));
-  p.end();
-  return Finish(img);
 }
 
 QImage Emblem(int size) {

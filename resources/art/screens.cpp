@@ -226,13 +226,9 @@ const std::vector<Entry>& Entries() {
     e.push_back({QStringLiteral("frmCredits.tit3"), [] { return TitleCard(313, 301, 3); }});
     e.push_back({QStringLiteral("frmCredits.Picture1"), CreditsEmblem});
     e.push_back({QStringLiteral("frmCredits.Image1"), CreditsStrip});
-    const char* keys[9] = {"A", "B", "C", "D", "F5", "F6", "F7", "Enter", "Delete"};
-    for (int i = 0; i < 9; ++i) {
-      const int w = i == 7 ? 56 : i == 8 ? 55 : 36;
-      const QString caption = QString::fromLatin1(keys[i]);
-      e.push_back({QStringLiteral("frmRules.k(%1)").arg(i), [caption, w] { return KeyCap(caption, w, 35); }});
-    }
-    e.push_back({QStringLiteral("frmRules.imgLogo"), [] { return Logo(230); }});
+    for (int i = 0; i < kRulesKeyCount; ++i)
+      e.push_back({QStringLiteral("frmRules.k(%1)").arg(i), [i] { return RulesKey(i); }});
+    e.push_back({QStringLiteral("frmRules.imgLogo"), RulesLogo});
     e.push_back({QStringLiteral("frmSave.Image1"), SlotScreenTitle});
     e.push_back({QStringLiteral("frmSave.picBlock"), OverwritePanel});
     e.push_back({QStringLiteral("frmLoad.Image1"), SlotScreenTitle});

@@ -15,6 +15,10 @@ class MainGameTest : public QObject {
   void resumeFromABrokenSlotStartsAFreshGame();
   void questionTakesOneOrTwoLines();
   void levelWithoutDrawableQuestionEndsOrderly();
+  void emptyLevelEndsOnTheMenu_data();
+  void emptyLevelEndsOnTheMenu();
+  void questionTextsLoseOnlySpaces();
+  void altCombinationsAreNotKeys();
   void rightAnswerAtStepThree();
   void rightAnswerAtSafeStepFive();
   void wrongAnswers_data();
@@ -165,6 +169,83 @@ void MainGameTest::levelWithoutDrawableQuestionEndsOrderly() {
   QVERIFY2(r.Index("msgbox \"Otazovna\" \"Pro otázku za 1.000 Kč nemá hra žádnou otázku") >= 0, qPrintable(r.Dump()));
   QVERIFY(r.Index("close frmMain") >= 0);
   QVERIFY(r.Index("question ") < 0);
+}
+
+void MainGameTest::emptyLevelEndsOnTheMenu_data() {
+  QTest::addColumn<int>("emptyLevel");  // holds only its file 000
+  QTest::addColumn<QString>("play");    // from the hand-over into the main game on
+  QTest::addColumn<QString>("amount");
+  QTest::newRow("first question, from the menu") << 1 << "wait 100\n"
+                                                 << "1.000 Kč";
+  // The question of step 1 is answered right (B) and step 2 has nothing to draw.
+  QTest::newRow("second question, mid-game") << 2 << "wait 5100\nclick lblB\nwait 20000\n"
+                                             << "2.000 Kč";
+}
+
+void MainGameTest::emptyLevelEndsOnTheMenu() {
+  QFETCH(int, emptyLevel);
+  QFETCH(QString, play);
+  QFETCH(QString, amount);
+  ProgramFolder f;
+  QVERIFY(QFile::remove(f.Path(QStringLiteral("qst/%1-001.qst").arg(emptyLevel, 2, 10, QChar('0')))));
+  f.AddQuestion(emptyLevel, 0, "Nikdy nevylosovaná?", "A");
+  // A new game straight into the main game: the light show, then the hand-over at 4510.
+  const QString fromMenu = Preamble() +
+                           "show frmMenu\nwait 10\nclick lblNova\nclick lblSet(1)\ntype Jana\nkey Enter\n"
+                           "wait 4500\n";
+  const QString afterwards =
+      "state\ndump picMenu\nmove lblNova\ndump lblNova\nclick lblNova\nwait 10\ndump picSetNew\n";
+  const SimResult r = RunSim(f.dir, fromMenu + play + afterwards);
+  QVERIFY2(r.exitCode == 0 && !r.stderrText.contains("error"), qPrintable(r.Dump() + r.stderrText));
+  const int message = r.Index("msgbox \"Otazovna\" \"Pro otázku za " + amount + " nemá hra žádnou otázku");
+  QVERIFY2(message > 0, qPrintable(r.Dump()));
+  // The game ends on a freshly opened menu with its music, and the menu stays.
+  QVERIFY(r.Index("show frmMenu", message) > message);
+  QVERIFY(r.Index("play frmMenu.WMPintro", message) > message);
+  QVERIFY(r.Index("close frmMain", message) > message);
+  QCOMPARE(r.Index("close frmMenu", message), -1);
+  // Each light show or prize clip plays once, and every pointer hide has its show.
+  int clips = 0;
+  for (const auto& l : r.lines) clips += l.event == QLatin1String("play frmAnim.WMPanim") ? 1 : 0;
+  QCOMPARE(clips, r.Count("show frmAnim"));
+  QCOMPARE(r.Count("activate frmAnim"), r.Count("show frmAnim"));
+  QVERIFY(r.Index("state cursor=0") > message);
+  int busy = -1, arrow = -1;
+  for (int i = 0; i < r.lines.size(); ++i) {
+    if (r.lines[i].event == QLatin1String("cursor busy")) busy = i;
+    if (r.lines[i].event == QLatin1String("cursor arrow")) arrow = i;
+  }
+  QVERIFY(arrow > busy);
+  // The menu is on top and answers the mouse.
+  QVERIFY(r.Index("dump frmMenu.picMenu visible=1 enabled=1", message) > message);
+  QVERIFY(r.Index("dump frmMenu.lblNova ", message) > 0);
+  QVERIFY(r.lines[r.Index("dump frmMenu.lblNova ", message)].event.endsWith("bold=1"));
+  QVERIFY(r.Index("dump frmMenu.picSetNew visible=1", message) > message);
+}
+
+void MainGameTest::questionTextsLoseOnlySpaces() {
+  // The fixed-width fields are padded with spaces; a tab or a non-breaking
+  // space is part of the text.
+  const struct {
+    QString stored;
+    QString shown;
+  } cases[] = {{QStringLiteral("  Kolik je hodin?\u00a0"), QStringLiteral("Kolik je hodin?\u00a0")},
+               {QStringLiteral("\tKolik je hodin?"), QStringLiteral("\tKolik je hodin?")},
+               {QStringLiteral("   Kolik je hodin?   "), QStringLiteral("Kolik je hodin?")}};
+  for (const auto& c : cases) {
+    ProgramFolder f;
+    f.AddQuestion(1, 1, c.stored, "B");
+    const SimResult r = RunSim(f.dir, Preamble() + "show frmMain\ndump lblZadani\n");
+    QVERIFY2(r.Index("text=\"" + c.shown + "\"") >= 0, qPrintable(r.Dump()));
+  }
+}
+
+void MainGameTest::altCombinationsAreNotKeys() {
+  // Alt+B while the answers are open locks nothing; B alone does.
+  ProgramFolder f;
+  const SimResult r = RunSim(f.dir, ResumeAt(f, 3) + "wait 5000\nkey Alt+B\nwait 100\nkey B\nwait 100\n");
+  QVERIFY2(r.exitCode == 0, qPrintable(r.Dump()));
+  QCOMPARE(r.At("picture frmMain.imgB B-O"), 5100);
 }
 
 void MainGameTest::rightAnswerAtStepThree() {

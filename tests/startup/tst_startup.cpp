@@ -138,6 +138,8 @@ class StartupTest : public QObject {
     QTest::newRow("garbage") << QByteArray("full screen please") << true << "" << false << "0";
     QTest::newRow("binary") << QByteArray("\x00\xff\x02-1\x80", 6) << true << "" << false << "0";
     QTest::newRow("empty") << QByteArray("") << true << "" << false << "0";
+    QTest::newRow("a tab before 2-1 asks") << QByteArray("\t2-1\r\n") << true << "" << false << "0";
+    QTest::newRow("2-1 and a tab asks") << QByteArray("2-1\t\r\n") << true << "" << false << "0";
   }
   void startDatRead() {
     QFETCH(QByteArray, content);
@@ -255,6 +257,12 @@ class StartupTest : public QObject {
     QTest::newRow("binary") << QByteArray("\x00\x01\xfe\xff\x80", 5) << false << "avi"
                             << "AVI"
                             << "OK";
+    QTest::newRow("MPEG, then a tab") << QByteArray("MPEG\t\r\n") << false << "avi"
+                                      << "AVI"
+                                      << "OK";
+    QTest::newRow("MPEG, then a non-breaking space") << QByteArray("MPEG\xa0\r\n") << false << "avi"
+                                                     << "AVI"
+                                                     << "OK";
     QTest::newRow("AVI with MPEG clips only") << QByteArray("AVI\r\n") << true << "avi"
                                               << "AVI"
                                               << "chyba";
@@ -510,6 +518,106 @@ class StartupTest : public QObject {
     QCOMPARE(again, full.chopped(1) + "i");
     const QString more = Field(r.Dump("frmMenu.txtJmeno", 2), "text");
     QCOMPARE(more, fm.horizontalAdvance(again) < 2760 ? again + "i" : again);
+  }
+
+  // The name box edits as any one-line text field.
+  void nameBoxEditing_data() {
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caret");  // SelStart after the edits
+    QTest::newRow("Home and End") << "type ana\nkey Home\ntype J\nkey End\ntype !\n"
+                                  << "Jana!"
+                                  << "5";
+    QTest::newRow("Left and Delete") << "type Jannax\nkey Left\nkey Delete\nkey Left\nkey Left\nkey Delete\n"
+                                     << "Jana"
+                                     << "3";
+    QTest::newRow("Right past the end stays") << "type Jan\nkey Right\nkey Right\ntype a\n"
+                                              << "Jana"
+                                              << "4";
+    QTest::newRow("Shift+Left selects, typing replaces")
+        << "type Jxxa\nkey Left\nkey Shift+Left\nkey Shift+Left\ntype an\n"
+        << "Jana"
+        << "3";
+    QTest::newRow("Backspace takes a selection")
+        << "type Janaxyz\nkey Shift+Left\nkey Shift+Left\nkey Shift+Left\nkey Backspace\n"
+        << "Jana"
+        << "4";
+    QTest::newRow("Ctrl+A, then typing replaces all") << "type Petr\nkey Ctrl+A\ntype Jana\n"
+                                                      << "Jana"
+                                                      << "4";
+    QTest::newRow("Ctrl+X and Ctrl+V move a word")
+        << "type naJa\nkey Home\nkey Shift+Right\nkey Shift+Right\nkey Ctrl+X\nkey End\nkey Ctrl+V\n"
+        << "Jana"
+        << "4";
+    QTest::newRow("Ctrl+C copies without a change") << "type Ja\nkey Ctrl+A\nkey Ctrl+C\nkey End\nkey Ctrl+V\n"
+                                                    << "JaJa"
+                                                    << "4";
+    QTest::newRow("Shift+Delete cuts, Shift+Insert pastes")
+        << "type Jana\nkey Shift+Home\nkey Shift+Delete\ntype X\nkey Shift+Insert\n"
+        << "XJana"
+        << "5";
+    QTest::newRow("Ctrl+Left and Ctrl+Right go by words")
+        << "type Jana Nová\nkey Ctrl+Left\ntype X\nkey Ctrl+Left\nkey Ctrl+Left\nkey Ctrl+Right\ntype Y\n"
+        << "Jana YXNová"
+        << "6";
+    QTest::newRow("a pasted second line is left out") << "clipboard Jana\\nNová\nkey Ctrl+V\n"
+                                                      << "Jana"
+                                                      << "4";
+  }
+  void nameBoxEditing() {
+    QFETCH(QString, edits);
+    QFETCH(QString, text);
+    QFETCH(QString, caret);
+    Folder f;
+    const Run r = Sim(f, kToMenu + "click lblNova\n" + edits + "wait 10\ndump txtJmeno\n");
+    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QCOMPARE(Field(r.Dump("frmMenu.txtJmeno"), "text"), text);
+    QCOMPARE(Field(r.Dump("frmMenu.txtJmeno"), "selstart"), caret);
+    QCOMPARE(Field(r.Dump("frmMenu.txtJmeno"), "sellength"), QStringLiteral("0"));
+  }
+
+  void pasteIsCutWhereTypingStops() {
+    // A paste obeys the measured width just as typing does, also in the middle of a name.
+    Folder f;
+    const QString wide(40, 'W');
+    const Run typed = Sim(f, kToMenu + "click lblNova\ntype " + wide + "\nwait 10\ndump txtJmeno\n");
+    const Run pasted = Sim(f, kToMenu + "click lblNova\nclipboard " + wide + "\nkey Ctrl+V\nwait 10\ndump txtJmeno\n");
+    const Run middle =
+        Sim(f, kToMenu + "click lblNova\ntype ii\nkey Left\nclipboard " + wide +
+                   "\nkey Ctrl+V\nwait 10\ndump txtJmeno\nkey Backspace\ntype i\nwait 10\ndump txtJmeno\n");
+    for (const Run* r : {&typed, &pasted, &middle}) QVERIFY2(r->code == 0, qPrintable(r->Journal()));
+    const QString limit = Field(typed.Dump("frmMenu.txtJmeno"), "text");
+    const QFontMetricsF fm(res::TwipFont("MS Sans Serif", 12));
+    QVERIFY(fm.horizontalAdvance(limit.chopped(1)) < 2760 && fm.horizontalAdvance(limit) >= 2760);
+    QCOMPARE(Field(pasted.Dump("frmMenu.txtJmeno"), "text"), limit);
+    // Between the two i's the W's go in until the whole name is as wide as the limit allows.
+    const QString inMiddle = Field(middle.Dump("frmMenu.txtJmeno"), "text");
+    QVERIFY2(inMiddle.startsWith("iW") && inMiddle.endsWith("Wi"), qPrintable(inMiddle));
+    QVERIFY(fm.horizontalAdvance(inMiddle.left(inMiddle.size() - 2) + "i") < 2760);
+    QVERIFY(fm.horizontalAdvance(inMiddle) >= 2760);
+    // Deleting the last W makes room for a narrow letter in its place.
+    QCOMPARE(Field(middle.Dump("frmMenu.txtJmeno", 1), "text"), inMiddle.left(inMiddle.size() - 2) + "ii");
+  }
+
+  void nameLosesOnlySpaces_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("name");  // empty: not accepted
+    QTest::newRow("spaces around a name") << "type   Jana Nová  \n"
+                                          << "Jana Nová";
+    QTest::newRow("spaces only") << "type    \n"
+                                 << "";
+    QTest::newRow("a non-breaking space") << QString::fromUtf8("type \u00a0\n") << QString::fromUtf8("\u00a0");
+    QTest::newRow("two tabs, pasted") << "clipboard \\t\\t\nkey Ctrl+V\n"
+                                      << "\t\t";
+  }
+  void nameLosesOnlySpaces() {
+    QFETCH(QString, entry);
+    QFETCH(QString, name);
+    Folder f;
+    const Run r = Sim(f, kToMenu + "click lblNova\nclick lblSet(1)\n" + entry + "key Enter\nwait 10\nstate\n");
+    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QCOMPARE(r.State("frmMenu.PlayerName"), name);
+    QCOMPARE(r.Has("show frmAnim"), !name.isEmpty());
   }
 
   void hoverMakesEntriesBold() {
