@@ -570,7 +570,7 @@ class StartupTest : public QObject {
     QFETCH(QString, caret);
     Folder f;
     const Run r = Sim(f, kToMenu + "click lblNova\n" + edits + "wait 10\ndump txtJmeno\n");
-    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     QCOMPARE(Field(r.Dump("frmMenu.txtJmeno"), "text"), text);
     QCOMPARE(Field(r.Dump("frmMenu.txtJmeno"), "selstart"), caret);
     QCOMPARE(Field(r.Dump("frmMenu.txtJmeno"), "sellength"), QStringLiteral("0"));
@@ -585,7 +585,7 @@ class StartupTest : public QObject {
     const Run middle =
         Sim(f, kToMenu + "click lblNova\ntype ii\nkey Left\nclipboard " + wide +
                    "\nkey Ctrl+V\nwait 10\ndump txtJmeno\nkey Backspace\ntype i\nwait 10\ndump txtJmeno\n");
-    for (const Run* r : {&typed, &pasted, &middle}) QVERIFY2(r->code == 0, qPrintable(r->Journal()));
+    for (const Run* r : {&typed, &pasted, &middle}) QVERIFY2(r->exitCode == 0, qPrintable(r->Journal()));
     const QString limit = Field(typed.Dump("frmMenu.txtJmeno"), "text");
     const QFontMetricsF fm(res::TwipFont("MS Sans Serif", 12));
     QVERIFY(fm.horizontalAdvance(limit.chopped(1)) < 2760 && fm.horizontalAdvance(limit) >= 2760);
@@ -615,7 +615,7 @@ class StartupTest : public QObject {
     QFETCH(QString, name);
     Folder f;
     const Run r = Sim(f, kToMenu + "click lblNova\nclick lblSet(1)\n" + entry + "key Enter\nwait 10\nstate\n");
-    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     QCOMPARE(r.State("frmMenu.PlayerName"), name);
     QCOMPARE(r.Has("show frmAnim"), !name.isEmpty());
   }
