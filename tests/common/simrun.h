@@ -38,6 +38,14 @@ struct SimResult {
       if (lines[i].event.contains(text)) return i;
     return -1;
   }
+  qint64 AtContaining(const QString& text, int from = 0) const {
+    const int i = IndexContaining(text, from);
+    return i < 0 ? -1 : lines[i].t;
+  }
+  int CountContaining(const QString& text) const {
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const JournalLine& l) { return l.event.contains(text); }));
+  }
   QString Dump() const {
     QString s;
     for (const auto& l : lines) s += QString::number(l.t) + " " + l.event + "\n";

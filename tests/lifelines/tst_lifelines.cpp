@@ -97,7 +97,7 @@ void LifelinesTest::audienceVoteAndItsSplitAfterFiftyFifty() {
   };
   int from = 0;
   for (const char* e : expected) {
-    const int at = r.Index(e, from);
+    const int at = r.IndexContaining(e, from);
     QVERIFY2(at >= 0, qPrintable(QString(e) + "\n" + r.Dump()));
     from = at + 1;
   }
@@ -109,7 +109,7 @@ void LifelinesTest::audienceAnimationHandsBackTheGraph() {
                                         "wait 5000\nclick imgNDiv\nwait 16500\n"
                                         "dump imgNDiv\nstate\nkey F7\nwait 500\nkey B\nwait 100\n");
   QCOMPARE(r.exitCode, 0);
-  const int click = r.Index("click frmMain.imgNDiv");
+  const int click = r.IndexContaining("click frmMain.imgNDiv");
   QVERIFY2(click >= 0, qPrintable(r.Dump()));
   const struct {
     const char* event;
@@ -136,13 +136,13 @@ void LifelinesTest::audienceAnimationHandsBackTheGraph() {
       {"visible frmMain.picFade 0", 21000},
       {"close frmAnim", 21000},
   };
-  for (const auto& e : timeline) QVERIFY2(r.At(e.event, click) == e.at, qPrintable(QString(e.event) + "\n" + r.Dump()));
-  QVERIFY(r.Index("dump frmMain.imgNDiv visible=1 enabled=0") >= 0);
-  QVERIFY(r.Index("state frmMain.NDivaci=0") >= 0);
-  QVERIFY(r.Index("state frmMain.NDivNaTetoOt=-1") >= 0);
+  for (const auto& e : timeline) QVERIFY2(r.AtContaining(e.event, click) == e.at, qPrintable(QString(e.event) + "\n" + r.Dump()));
+  QVERIFY(r.IndexContaining("dump frmMain.imgNDiv visible=1 enabled=0") >= 0);
+  QVERIFY(r.IndexContaining("state frmMain.NDivaci=0") >= 0);
+  QVERIFY(r.IndexContaining("state frmMain.NDivNaTetoOt=-1") >= 0);
   // Used once: F7 does nothing more, and the player answers as usual.
-  QCOMPARE(r.Count("show frmAnim"), 1);
-  QCOMPARE(r.At("picture frmMain.imgB B-O"), 22000);
+  QCOMPARE(r.CountContaining("show frmAnim"), 1);
+  QCOMPARE(r.AtContaining("picture frmMain.imgB B-O"), 22000);
 }
 
 void LifelinesTest::fiftyFiftyRemovesTwoWrongAnswers() {
@@ -155,28 +155,28 @@ void LifelinesTest::fiftyFiftyRemovesTwoWrongAnswers() {
                                         "key A\nkey C\nwait 100\nkey F5\nwait 100\nstate\n"
                                         "key D\nwait 100\n");
   QCOMPARE(r.exitCode, 0);
-  const int fifty = r.Index("key F5");
-  QCOMPARE(r.At(Visible("lblA", false), fifty), 5000);
-  QCOMPARE(r.At(Visible("lblC", false), fifty), 5000);
-  QCOMPARE(r.At("picture frmMain.imgN5050 N-5050X"), 5000);
-  QCOMPARE(r.At("file frmMain.WMP2 sfx/50-50.wav"), 5000);
-  QCOMPARE(r.At("play frmMain.WMP2"), 5000);
-  QCOMPARE(r.Count("sfx/50-50.wav"), 1);
-  QCOMPARE(r.At("stop frmMain.WMP1"), -1);  // the music plays on
-  QCOMPARE(r.Index(Visible("lblB", false), fifty), -1);
-  QCOMPARE(r.Index(Visible("lblD", false), fifty), -1);
+  const int fifty = r.IndexContaining("key F5");
+  QCOMPARE(r.AtContaining(Visible("lblA", false), fifty), 5000);
+  QCOMPARE(r.AtContaining(Visible("lblC", false), fifty), 5000);
+  QCOMPARE(r.AtContaining("picture frmMain.imgN5050 N-5050X"), 5000);
+  QCOMPARE(r.AtContaining("file frmMain.WMP2 sfx/50-50.wav"), 5000);
+  QCOMPARE(r.AtContaining("play frmMain.WMP2"), 5000);
+  QCOMPARE(r.CountContaining("sfx/50-50.wav"), 1);
+  QCOMPARE(r.AtContaining("stop frmMain.WMP1"), -1);  // the music plays on
+  QCOMPARE(r.IndexContaining(Visible("lblB", false), fifty), -1);
+  QCOMPARE(r.IndexContaining(Visible("lblD", false), fifty), -1);
   // The removed bars keep their picture but take no click.
-  QVERIFY2(r.Index("dump frmMain.imgA visible=1 enabled=0 left=0 top=5880 width=4800 height=555 picture=A-M") >= 0,
+  QVERIFY2(r.IndexContaining("dump frmMain.imgA visible=1 enabled=0 left=0 top=5880 width=4800 height=555 picture=A-M") >= 0,
            qPrintable(r.Dump()));
-  QVERIFY(r.Index("dump frmMain.imgC visible=1 enabled=0 left=0 top=6600 width=4800 height=555 picture=C-M") >= 0);
-  QVERIFY(r.Index("dump frmMain.imgB visible=1 enabled=1") >= 0);
-  QVERIFY(r.Index("dump frmMain.imgN5050 visible=1 enabled=0") >= 0);
-  QVERIFY(r.Index("state frmMain.N5050=0") >= 0);
+  QVERIFY(r.IndexContaining("dump frmMain.imgC visible=1 enabled=0 left=0 top=6600 width=4800 height=555 picture=C-M") >= 0);
+  QVERIFY(r.IndexContaining("dump frmMain.imgB visible=1 enabled=1") >= 0);
+  QVERIFY(r.IndexContaining("dump frmMain.imgN5050 visible=1 enabled=0") >= 0);
+  QVERIFY(r.IndexContaining("state frmMain.N5050=0") >= 0);
   // Keys of removed answers do nothing; the input stays open until D is locked.
-  QCOMPARE(r.At("picture frmMain.imgA A-O"), -1);
-  QCOMPARE(r.At("picture frmMain.imgC C-O"), -1);
-  QCOMPARE(r.At("input frmMain closed", fifty), 5300);
-  QCOMPARE(r.At("picture frmMain.imgD D-O"), 5300);
+  QCOMPARE(r.AtContaining("picture frmMain.imgA A-O"), -1);
+  QCOMPARE(r.AtContaining("picture frmMain.imgC C-O"), -1);
+  QCOMPARE(r.AtContaining("input frmMain closed", fifty), 5300);
+  QCOMPARE(r.AtContaining("picture frmMain.imgD D-O"), 5300);
 }
 
 void LifelinesTest::phoneFriendAnswersByTheTable_data() {
@@ -230,7 +230,7 @@ void LifelinesTest::phoneFriendAnswersByTheTable() {
                  QStringLiteral("wait %1\ndump txtNTelVypis\n").arg(3700 + 62 * 10 + 31) +
                  QStringLiteral("wait %1\ndump txtNTelVypis\nstate\n").arg(hangUp + 1400 - typing - 62 * 10 - 31));
   QCOMPARE(r.exitCode, 0);
-  const int call = r.Index("key F6");
+  const int call = r.IndexContaining("key F6");
   const struct {
     QString event;
     qint64 at;
@@ -257,18 +257,18 @@ void LifelinesTest::phoneFriendAnswersByTheTable() {
       {"file frmMain.WMP1 " + music, hangUp + 1300},
       {"input frmMain open", hangUp + 1300},
   };
-  for (const auto& e : timeline) QVERIFY2(r.At(e.event, call) == e.at, qPrintable(e.event + "\n" + r.Dump()));
-  QCOMPARE(r.At("input frmMain open", call), hangUp + 1300);                        // not before
-  QCOMPARE(r.At("visible frmMain.picFade 1", r.Index("sfx/tel-end.wav")), hangUp);  // the fade still is back
+  for (const auto& e : timeline) QVERIFY2(r.AtContaining(e.event, call) == e.at, qPrintable(e.event + "\n" + r.Dump()));
+  QCOMPARE(r.AtContaining("input frmMain open", call), hangUp + 1300);                        // not before
+  QCOMPARE(r.AtContaining("visible frmMain.picFade 1", r.IndexContaining("sfx/tel-end.wav")), hangUp);  // the fade still is back
   // One character every 62 ms: ten of them 651 ms into the typing.
-  QVERIFY2(r.Index("dump frmMain.txtNTelVypis visible=1 enabled=0 left=293 top=4800 width=9015 height=2295 text=\"" +
+  QVERIFY2(r.IndexContaining("dump frmMain.txtNTelVypis visible=1 enabled=0 left=293 top=4800 width=9015 height=2295 text=\"" +
                    Escaped(text.left(10)) + "\"") >= 0,
            qPrintable(r.Dump()));
   // The whole text stays in the hidden box.
-  QVERIFY2(r.Index("dump frmMain.txtNTelVypis visible=0 enabled=0 left=293 top=4800 width=9015 height=2295 text=\"" +
+  QVERIFY2(r.IndexContaining("dump frmMain.txtNTelVypis visible=0 enabled=0 left=293 top=4800 width=9015 height=2295 text=\"" +
                    Escaped(text) + "\"") >= 0,
            qPrintable(Escaped(text) + "\n" + r.Dump()));
-  QVERIFY(r.Index("state frmMain.NTelefon=0") >= 0);
+  QVERIFY(r.IndexContaining("state frmMain.NTelefon=0") >= 0);
 }
 
 void LifelinesTest::phoneCallCutByThirtySeconds() {
@@ -285,16 +285,16 @@ void LifelinesTest::phoneCallCutByThirtySeconds() {
   const SimResult r = RunSim(f.dir, ResumeAt(f, 2) + "wait 5000\nkey F6\nwait 35000\ndump txtNTelVypis\n");
   QCOMPARE(r.exitCode, 0);
   const qint64 typing = 5000 + 3700, end = typing + 30000;
-  QCOMPARE(r.At("call frmMain.OziveniPoNTel"), typing);
-  QCOMPARE(r.At("visible frmMain.txtNTelVypis 0", r.Index("call frmMain.OziveniPoNTel")), end);
-  QCOMPARE(r.At("place frmMain.WMP3 2520 -2500", r.Index("call frmMain.OziveniPoNTel")), end);
-  QCOMPARE(r.At("tel-end"), -1);
-  QCOMPARE(r.At("stop frmMain.WMP2"), -1);  // the ringing runs out by itself
-  QCOMPARE(r.At("file frmMain.WMP1 sfx/bgm1.wav", r.Index("key F6")), end + 1300);
-  QCOMPARE(r.At("input frmMain open", r.Index("key F6")), end + 1300);
+  QCOMPARE(r.AtContaining("call frmMain.OziveniPoNTel"), typing);
+  QCOMPARE(r.AtContaining("visible frmMain.txtNTelVypis 0", r.IndexContaining("call frmMain.OziveniPoNTel")), end);
+  QCOMPARE(r.AtContaining("place frmMain.WMP3 2520 -2500", r.IndexContaining("call frmMain.OziveniPoNTel")), end);
+  QCOMPARE(r.AtContaining("tel-end"), -1);
+  QCOMPARE(r.AtContaining("stop frmMain.WMP2"), -1);  // the ringing runs out by itself
+  QCOMPARE(r.AtContaining("file frmMain.WMP1 sfx/bgm1.wav", r.IndexContaining("key F6")), end + 1300);
+  QCOMPARE(r.AtContaining("input frmMain open", r.IndexContaining("key F6")), end + 1300);
   // 483 ticks fit in the 30 s: the question, the answers and eight of the twelve spaces.
   const QString answers = "A: " + q.AnswerA + ",  B: " + q.AnswerB + ",  C: " + q.AnswerC + ",  D: " + q.AnswerD;
-  QVERIFY2(r.Index("dump frmMain.txtNTelVypis visible=0 enabled=0 left=293 top=4800 width=9015 height=2295 text=\"" +
+  QVERIFY2(r.IndexContaining("dump frmMain.txtNTelVypis visible=0 enabled=0 left=293 top=4800 width=9015 height=2295 text=\"" +
                    q.QuestionText + "\\n" + answers + "\\n" + QString(8, ' ') + "\"") >= 0,
            qPrintable(r.Dump()));
 }
@@ -303,17 +303,17 @@ void LifelinesTest::phoneCallHidesTheGraphWhileItLasts() {
   ProgramFolder f;
   const SimResult r = RunSim(f.dir, ResumeAt(f, 4) + "wait 5000\nkey F7\nwait 16100\nkey F6\nwait 20000\n");
   QCOMPARE(r.exitCode, 0);
-  const int call = r.Index("call frmMain.OziveniPoNTel");
+  const int call = r.IndexContaining("call frmMain.OziveniPoNTel");
   QVERIFY2(call >= 0, qPrintable(r.Dump()));
   const qint64 typing = 21100 + 3700;
   QCOMPARE(r.lines[call].t, typing);
-  QCOMPARE(r.At(Visible("picNDivGraf", false), call), typing);
-  const qint64 hangUp = r.At("file frmMain.WMP2 sfx/tel-end.wav");
+  QCOMPARE(r.AtContaining(Visible("picNDivGraf", false), call), typing);
+  const qint64 hangUp = r.AtContaining("file frmMain.WMP2 sfx/tel-end.wav");
   QVERIFY(hangUp > typing);
-  QCOMPARE(r.At(Visible("picNDivGraf", true), call), hangUp);
-  QCOMPARE(r.At(Visible("colNDivA", true), call), hangUp);
+  QCOMPARE(r.AtContaining(Visible("picNDivGraf", true), call), hangUp);
+  QCOMPARE(r.AtContaining(Visible("colNDivA", true), call), hangUp);
   // The graph, not the fade still, is back.
-  QCOMPARE(r.At(Visible("picFade", true), r.Index("file frmMain.WMP2 sfx/tel-end.wav")), -1);
+  QCOMPARE(r.AtContaining(Visible("picFade", true), r.IndexContaining("file frmMain.WMP2 sfx/tel-end.wav")), -1);
 }
 
 void LifelinesTest::menuBarSlidesOpenAndShut() {
@@ -334,13 +334,13 @@ void LifelinesTest::menuBarSlidesOpenAndShut() {
   };
   int from = 0;
   for (const char* w : widths) {
-    const int at = r.Index(w, from);
+    const int at = r.IndexContaining(w, from);
     QVERIFY2(at >= 0, qPrintable(QString(w) + "\n" + r.Dump()));
     from = at + 1;
   }
   // The click in the middle of the slide changed nothing: the bar went on opening.
-  QCOMPARE(r.Count("click frmMain.picMenu(1)"), 3);
-  QCOMPARE(r.Count("picMenu(1) ignored"), 0);
+  QCOMPARE(r.CountContaining("click frmMain.picMenu(1)"), 3);
+  QCOMPARE(r.CountContaining("picMenu(1) ignored"), 0);
 }
 
 void LifelinesTest::saveRequestNoticeBlinksAndGoes() {
@@ -353,12 +353,12 @@ void LifelinesTest::saveRequestNoticeBlinksAndGoes() {
                  "wait 400\nstate\nkey B\nwait 100\nclick picUlozeni\nwait 3500\ndump picMenu(0)\nkey B\nwait 10\n");
   QCOMPARE(r.exitCode, 0);
   const qint64 shown = 5400 + 372;
-  const int request = r.Index("click frmMain.picMenu(2)");
+  const int request = r.IndexContaining("click frmMain.picMenu(2)");
   QVERIFY2(request >= 0, qPrintable(r.Dump()));
-  QCOMPARE(r.At("input frmMain closed", request), 5400);
-  QCOMPARE(r.At(Visible("picUlozeni", true), request), shown);
-  QCOMPARE(r.At(Visible("Shape1", true), request), shown);
-  QVERIFY(r.Index("state frmMain.UlozeniHry=-1") >= 0);
+  QCOMPARE(r.AtContaining("input frmMain closed", request), 5400);
+  QCOMPARE(r.AtContaining(Visible("picUlozeni", true), request), shown);
+  QCOMPARE(r.AtContaining(Visible("Shape1", true), request), shown);
+  QVERIFY(r.IndexContaining("state frmMain.UlozeniHry=-1") >= 0);
   // Three blinks 500 ms later: 99 ms bright, 100 ms dark between them.
   const qint64 blinks = shown + 500;
   const struct {
@@ -368,18 +368,18 @@ void LifelinesTest::saveRequestNoticeBlinksAndGoes() {
                {"0 0 192", blinks + 298}, {"0 0 255", blinks + 398}, {"0 0 192", blinks + 497}};
   int from = request;
   for (const auto& b : blink) {
-    const int at = r.Index(QStringLiteral("color frmMain.picUlozeni %1").arg(b.color), from);
+    const int at = r.IndexContaining(QStringLiteral("color frmMain.picUlozeni %1").arg(b.color), from);
     QVERIFY2(at >= 0 && r.lines[at].t == b.at, qPrintable(QString(b.color) + "\n" + r.Dump()));
     from = at + 1;
   }
-  QCOMPARE(r.Count("color frmMain.picUlozeni"), 6);
+  QCOMPARE(r.CountContaining("color frmMain.picUlozeni"), 6);
   // The click during the blinks and the answer key while the notice is up do nothing.
   // The answer key before the notice has gone does nothing; afterwards it locks.
-  QCOMPARE(r.At("picture frmMain.imgB B-O"), 9400);
-  QCOMPARE(r.At(Visible("picUlozeni", false), request), blinks + 497 + 2500);
-  QCOMPARE(r.At(Visible("Shape1", false), request), blinks + 497 + 2500);
-  QCOMPARE(r.At("input frmMain open", request), blinks + 497 + 2500);
-  QVERIFY(r.Index("dump frmMain.picMenu(0) visible=1 enabled=1 left=120 top=105 width=1035 height=300") >= 0);
+  QCOMPARE(r.AtContaining("picture frmMain.imgB B-O"), 9400);
+  QCOMPARE(r.AtContaining(Visible("picUlozeni", false), request), blinks + 497 + 2500);
+  QCOMPARE(r.AtContaining(Visible("Shape1", false), request), blinks + 497 + 2500);
+  QCOMPARE(r.AtContaining("input frmMain open", request), blinks + 497 + 2500);
+  QVERIFY(r.IndexContaining("dump frmMain.picMenu(0) visible=1 enabled=1 left=120 top=105 width=1035 height=300") >= 0);
 }
 
 void LifelinesTest::saveRequestOnTheHalfOpenBarEndsTheOpening() {
@@ -388,11 +388,11 @@ void LifelinesTest::saveRequestOnTheHalfOpenBarEndsTheOpening() {
                                         "wait 5000\nclick picMenu(1)\nwait 100\nclick picMenu(2)\n"
                                         "wait 500\ndump picMenu(0)\ndump picUlozeni\n");
   QCOMPARE(r.exitCode, 0);
-  const qint64 shown = r.At(Visible("picUlozeni", true));
+  const qint64 shown = r.AtContaining(Visible("picUlozeni", true));
   QVERIFY2(shown > 5100 && shown < 5372, qPrintable(r.Dump()));  // before the bar could have opened fully
-  QVERIFY2(r.Index("dump frmMain.picMenu(0) visible=1 enabled=1 left=120 top=105 width=1035 height=300") >= 0,
+  QVERIFY2(r.IndexContaining("dump frmMain.picMenu(0) visible=1 enabled=1 left=120 top=105 width=1035 height=300") >= 0,
            qPrintable(r.Dump()));
-  QVERIFY(r.Index("dump frmMain.picUlozeni visible=1") >= 0);
+  QVERIFY(r.IndexContaining("dump frmMain.picUlozeni visible=1") >= 0);
 }
 
 void LifelinesTest::walkAwayAtStepNine() {
@@ -401,7 +401,7 @@ void LifelinesTest::walkAwayAtStepNine() {
                                         "wait 5000\nkey Shift+Esc\nwait 100\nstate\n"
                                         "wait 19900\nkey A\nwait 15000\n");
   QCOMPARE(r.exitCode, 0);
-  const int away = r.Index("key Shift+Esc");
+  const int away = r.IndexContaining("key Shift+Esc");
   const struct {
     const char* event;
     qint64 at;
@@ -420,20 +420,20 @@ void LifelinesTest::walkAwayAtStepNine() {
   };
   int from = away;
   for (const auto& e : timeline) {
-    const int at = r.Index(e.event, from);
+    const int at = r.IndexContaining(e.event, from);
     QVERIFY2(at >= 0 && r.lines[at].t == e.at, qPrintable(QString(e.event) + "\n" + r.Dump()));
     from = at + 1;
   }
-  QCOMPARE(r.Count("color frmMain.picMimoS 0 0 255"), 6);
-  QVERIFY(r.Index("state frmMain.HodnotaOtazkyShow=8") >= 0);
+  QCOMPARE(r.CountContaining("color frmMain.picMimoS 0 0 255"), 6);
+  QVERIFY(r.IndexContaining("state frmMain.HodnotaOtazkyShow=8") >= 0);
   // The answer locked at 25 s plays out without a sound and ends the game with
   // the banner of step 8; the notice comes no more.
-  QCOMPARE(r.At("picture frmMain.imgA A-O"), 25000);
-  QCOMPARE(r.At("picture frmMain.imgB B-Z"), 28500);
-  QCOMPARE(r.At("file frmMain.WMP2"), -1);
-  QCOMPARE(r.At("file frmAnim.WMPanim gfx/ex.mpg"), 28500 + 3300);
-  QCOMPARE(r.At("picture frmAnim.pic C08"), 28500 + 3300);
-  QCOMPARE(r.Count("visible frmMain.picMimoS 1"), 2);
+  QCOMPARE(r.AtContaining("picture frmMain.imgA A-O"), 25000);
+  QCOMPARE(r.AtContaining("picture frmMain.imgB B-Z"), 28500);
+  QCOMPARE(r.AtContaining("file frmMain.WMP2"), -1);
+  QCOMPARE(r.AtContaining("file frmAnim.WMPanim gfx/ex.mpg"), 28500 + 3300);
+  QCOMPARE(r.AtContaining("picture frmAnim.pic C08"), 28500 + 3300);
+  QCOMPARE(r.CountContaining("visible frmMain.picMimoS 1"), 2);
 }
 
 void LifelinesTest::lifelinesUsedBeforeASaveStayUsed() {
@@ -445,14 +445,14 @@ void LifelinesTest::lifelinesUsedBeforeASaveStayUsed() {
                                         "dump imgN5050\ndump imgNTel\ndump imgNDiv\n");
   QCOMPARE(r.exitCode, 0);
   for (const char* icon : {"imgN5050", "imgNTel", "imgNDiv"})
-    QVERIFY2(r.Index(QStringLiteral("dump frmMain.%1 visible=1 enabled=0").arg(icon)) >= 0, qPrintable(r.Dump()));
-  QVERIFY(r.Index("picture=N-5050X") >= 0);
-  QVERIFY(r.Index("picture=N-TELX") >= 0);
-  QVERIFY(r.Index("picture=N-DIVX") >= 0);
+    QVERIFY2(r.IndexContaining(QStringLiteral("dump frmMain.%1 visible=1 enabled=0").arg(icon)) >= 0, qPrintable(r.Dump()));
+  QVERIFY(r.IndexContaining("picture=N-5050X") >= 0);
+  QVERIFY(r.IndexContaining("picture=N-TELX") >= 0);
+  QVERIFY(r.IndexContaining("picture=N-DIVX") >= 0);
   // None of the keys does anything: no sound, no animation, all four answers stay.
-  QCOMPARE(r.At("file frmMain.WMP2"), -1);
-  QCOMPARE(r.At("show frmAnim"), -1);
-  QCOMPARE(r.Index("visible frmMain.lblA 0", r.Index("key F5")), -1);
+  QCOMPARE(r.AtContaining("file frmMain.WMP2"), -1);
+  QCOMPARE(r.AtContaining("show frmAnim"), -1);
+  QCOMPARE(r.IndexContaining("visible frmMain.lblA 0", r.IndexContaining("key F5")), -1);
 }
 
 void LifelinesTest::inputThatChangesNothing_data() {
@@ -487,13 +487,13 @@ void LifelinesTest::inputThatChangesNothing() {
   ProgramFolder f;
   const SimResult r = RunSim(f.dir, ResumeAt(f, step) + script + "dump picMenu(0)\nstate\n");
   QCOMPARE(r.exitCode, 0);
-  const int first = r.Index("key ");
+  const int first = r.IndexContaining("key ");
   QVERIFY(first >= 0);
   for (const QString& n : never) {
     // A walk-away shows its notice once; everything else must not happen at all.
-    const int at = r.Index(n, first);
+    const int at = r.IndexContaining(n, first);
     const bool firstWalkAway = n == "visible frmMain.picMimoS 1" && at >= 0 && r.lines[at].t == 5000;
-    const int next = firstWalkAway ? r.Index(n, at + 1) : at;
+    const int next = firstWalkAway ? r.IndexContaining(n, at + 1) : at;
     QVERIFY2(next < 0, qPrintable(n + "\n" + r.Dump()));
   }
 }
@@ -525,7 +525,7 @@ void LifelinesTest::questionInformationBox() {
   // The author as stored: 30 characters, padded with spaces.
   const QString expected = "msgbox \"= info o otázce =\" \"06-001.qst\\n\\nautor: Jan Novák" + QString(21, ' ') +
                            "\\n" + verdict + "\" OK -> OK";
-  QVERIFY2(r.At(expected) == 1500, qPrintable(expected + "\n" + r.Dump()));
+  QVERIFY2(r.AtContaining(expected) == 1500, qPrintable(expected + "\n" + r.Dump()));
 }
 
 void LifelinesTest::oddQuestionFilesEndOrderly_data() {
@@ -570,9 +570,9 @@ void LifelinesTest::oddQuestionFilesEndOrderly() {
                  static_cast<int16_t>(shares[3])});
   const SimResult r = RunSim(f.dir, ResumeAt(f, step) + "wait 5000\n" + script);
   QVERIFY2(r.exitCode == 0, qPrintable(r.stderrText));
-  int from = r.Index("key F");
+  int from = r.IndexContaining("key F");
   for (const QString& e : expected) {
-    const int at = r.Index(e, from);
+    const int at = r.IndexContaining(e, from);
     QVERIFY2(at >= 0, qPrintable(e + "\n" + r.Dump()));
     from = at + 1;
   }

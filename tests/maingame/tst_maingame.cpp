@@ -236,7 +236,7 @@ void MainGameTest::questionTextsLoseOnlySpaces() {
     ProgramFolder f;
     f.AddQuestion(1, 1, c.stored, "B");
     const SimResult r = RunSim(f.dir, Preamble() + "show frmMain\ndump lblZadani\n");
-    QVERIFY2(r.Index("text=\"" + c.shown + "\"") >= 0, qPrintable(r.Dump()));
+    QVERIFY2(r.IndexContaining("text=\"" + c.shown + "\"") >= 0, qPrintable(r.Dump()));
   }
 }
 

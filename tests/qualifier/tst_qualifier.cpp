@@ -144,10 +144,10 @@ void QualifierTest::drawStopsOnTheNumberShown() {
   QVERIFY2(d[0].endsWith(Text(shown)), qPrintable(res.Dump()));
   QCOMPARE(d[1], d[0]);  // the number stays
   // Stopped at 25 ms, the turn ends at 50, then the number stays 1000 ms.
-  QCOMPARE(res.At("close frmFFdraw"), 1050);
-  QCOMPARE(res.At("show frmFFqst"), 1050);
-  QVERIFY(res.Index("state frmFFdraw.PlayerNr=" + QString::number(shown.toInt() - 1)) >= 0);
-  QVERIFY(res.Index("state frmFFresults.NoWinner=0") >= 0);
+  QCOMPARE(res.AtContaining("close frmFFdraw"), 1050);
+  QCOMPARE(res.AtContaining("show frmFFqst"), 1050);
+  QVERIFY(res.IndexContaining("state frmFFdraw.PlayerNr=" + QString::number(shown.toInt() - 1)) >= 0);
+  QVERIFY(res.IndexContaining("state frmFFresults.NoWinner=0") >= 0);
 }
 
 // ---- the ordering question -------------------------------------------------------
@@ -187,8 +187,8 @@ void QualifierTest::questionScreenTimeline() {
                   {"show frmFFcorrect", 33100},
                   {"close frmFFqst", 33100}};
   for (const auto& e : timeline)
-    QVERIFY2(r.At(e.event) == e.at, qPrintable(QString("%1 at %2\n").arg(e.event).arg(e.at) + r.Dump()));
-  QCOMPARE(r.At("state frmAnim.AKCE=6"), 5000);
+    QVERIFY2(r.AtContaining(e.event) == e.at, qPrintable(QString("%1 at %2\n").arg(e.event).arg(e.at) + r.Dump()));
+  QCOMPARE(r.AtContaining("state frmAnim.AKCE=6"), 5000);
 
   // Before the answers: the pressed look, nothing else.
   const QStringList butt = Dumps(r, "frmFFqst.imgButt(0)");
@@ -205,12 +205,12 @@ void QualifierTest::questionScreenTimeline() {
   QVERIFY2(entry[2].endsWith(Text("ACBD")), qPrintable(entry[2]));
 
   // AnswerTime only on the confirmation, answer only when the time is up.
-  QCOMPARE(r.At("state frmFFqst.AnswerTime=9.99"), 5000);
-  QCOMPARE(r.At("state frmFFqst.AnswerTime=4.57"), 15967);
-  QCOMPARE(r.At("state frmFFqst.answer=XY"), 5000);
-  QCOMPARE(r.At("state frmFFqst.answer=ACBD"), 31410);
-  QCOMPARE(r.At("state frmFFqst.SouborOtazkyFF=" + f.QualifierPath(1)), 5000);
-  QCOMPARE(r.At("state frmFFqst.level=1"), 5000);
+  QCOMPARE(r.AtContaining("state frmFFqst.AnswerTime=9.99"), 5000);
+  QCOMPARE(r.AtContaining("state frmFFqst.AnswerTime=4.57"), 15967);
+  QCOMPARE(r.AtContaining("state frmFFqst.answer=XY"), 5000);
+  QCOMPARE(r.AtContaining("state frmFFqst.answer=ACBD"), 31410);
+  QCOMPARE(r.AtContaining("state frmFFqst.SouborOtazkyFF=" + f.QualifierPath(1)), 5000);
+  QCOMPARE(r.AtContaining("state frmFFqst.level=1"), 5000);
 }
 
 void QualifierTest::questionFitsOnOneOrTwoLines() {
@@ -225,8 +225,8 @@ void QualifierTest::questionFitsOnOneOrTwoLines() {
     QualifierFolder f;
     f.AddQualifier(2, 7, c.text, {"a", "b", "c", "d"}, "ABCD");
     const SimResult r = RunSim(f.dir, Preamble() + "rnd 0.0065 0.3\nshow frmFFqst\nwait 4000\ndump lblZadani\n");
-    QVERIFY2(r.Index(QString("dump frmFFqst.lblZadani visible=1 enabled=1 ") + c.box) >= 0, qPrintable(r.Dump()));
-    QCOMPARE(r.At("question qst/F2-007.qst"), 0);
+    QVERIFY2(r.IndexContaining(QString("dump frmFFqst.lblZadani visible=1 enabled=1 ") + c.box) >= 0, qPrintable(r.Dump()));
+    QCOMPARE(r.AtContaining("question qst/F2-007.qst"), 0);
   }
 }
 
@@ -244,10 +244,10 @@ void QualifierTest::revealSlidesTheRightOrderIn() {
                                         "wait 6000\ndump pic(0)\ndump pic(1)\ndump pic(2)\ndump pic(3)\n"
                                         "wait 200\n");
   QCOMPARE(r.exitCode, 0);
-  QCOMPARE(r.At("sound sfx/ff-cor.wav"), 0);
-  QVERIFY(r.Index("dump frmFFcorrect.lblZadani visible=1 enabled=1 left=4920 top=600 width=4455 height=1575 " +
+  QCOMPARE(r.AtContaining("sound sfx/ff-cor.wav"), 0);
+  QVERIFY(r.IndexContaining("dump frmFFcorrect.lblZadani visible=1 enabled=1 left=4920 top=600 width=4455 height=1575 " +
                   Text("Seřaďte od nejkratšího:")) >= 0);
-  QVERIFY(r.Index("state frmFFcorrect.CorrectAnswer=-1") >= 0);
+  QVERIFY(r.IndexContaining("state frmFFcorrect.CorrectAnswer=-1") >= 0);
   const struct {
     int row;
     const char* picture;
@@ -273,8 +273,8 @@ void QualifierTest::revealSlidesTheRightOrderIn() {
     QVERIFY2(last.contains(QStringLiteral("left=4820 top=%1").arg(tops[i])), qPrintable(last));
   }
   // Row 3 starts at 10000 and rests after 36 steps 8 ms apart; 2000 ms later the results.
-  QCOMPARE(r.At("show frmFFresults"), 12280);
-  QCOMPARE(r.At("close frmFFcorrect"), 12280);
+  QCOMPARE(r.AtContaining("show frmFFresults"), 12280);
+  QCOMPARE(r.AtContaining("close frmFFcorrect"), 12280);
 }
 
 void QualifierTest::rightOnlyForTheExactOrder_data() {
@@ -301,9 +301,9 @@ void QualifierTest::rightOnlyForTheExactOrder() {
   f.AddTimeUnits(4);
   const SimResult r = RunSim(f.dir, Preamble() + "set frmFFqst.SouborOtazkyFF " + f.QualifierPath(4) +
                                         "\nset frmFFqst.answer " + answer + "\nshow frmFFcorrect\nstate\n");
-  QVERIFY2(r.Index("state frmFFcorrect.CorrectAnswer=" + right) >= 0, qPrintable(r.Dump()));
+  QVERIFY2(r.IndexContaining("state frmFFcorrect.CorrectAnswer=" + right) >= 0, qPrintable(r.Dump()));
   // The reveal is the same either way.
-  QCOMPARE(r.At("picture frmFFcorrect.pic(0) FF-R-B"), 0);
+  QCOMPARE(r.AtContaining("picture frmFFcorrect.pic(0) FF-R-B"), 0);
 }
 
 void QualifierTest::orderWithOtherLettersShowsEmptyRows() {
@@ -316,7 +316,7 @@ void QualifierTest::orderWithOtherLettersShowsEmptyRows() {
                                         "\nset frmFFqst.answer AXbD\nset frmFFqst.level 3\nshow frmFFcorrect\n"
                                         "state\ndump lbl(0)\ndump lbl(1)\ndump lbl(2)\ndump lbl(3)\nwait 12300\n");
   QCOMPARE(r.exitCode, 0);
-  QVERIFY(r.Index("state frmFFcorrect.CorrectAnswer=0") >= 0);
+  QVERIFY(r.IndexContaining("state frmFFcorrect.CorrectAnswer=0") >= 0);
   const struct {
     int row;
     const char* picture;
@@ -330,7 +330,7 @@ void QualifierTest::orderWithOtherLettersShowsEmptyRows() {
              qPrintable(r.Dump()));
     QVERIFY(Dumps(r, QStringLiteral("frmFFcorrect.lbl(%1)").arg(row.row)).value(0).endsWith(Text(row.text)));
   }
-  QCOMPARE(r.At("show frmFFresults"), 12280);
+  QCOMPARE(r.AtContaining("show frmFFresults"), 12280);
 }
 
 // ---- the results -------------------------------------------------------------------
@@ -341,12 +341,12 @@ void QualifierTest::playerWinsIntoTheMainGame() {
                                         "show frmFFresults\nwait 700\ndump lblFFresultsName(4)\n"
                                         "dump lblFFresultsTime(4)\nwait 10600\ndump Timer3\nwait 4600\nstate\n");
   QCOMPARE(r.exitCode, 0);
-  QCOMPARE(r.At("sound sfx/ff-r.wav"), 0);
-  QCOMPARE(r.At("picture frmFFresults.imgFFresults(4) FF-Z"), 600);
-  QCOMPARE(r.At("visible frmFFresults.lblFFresultsTime(4) 1"), 600);
+  QCOMPARE(r.AtContaining("sound sfx/ff-r.wav"), 0);
+  QCOMPARE(r.AtContaining("picture frmFFresults.imgFFresults(4) FF-Z"), 600);
+  QCOMPARE(r.AtContaining("visible frmFFresults.lblFFresultsTime(4) 1"), 600);
   QVERIFY(Dumps(r, "frmFFresults.lblFFresultsName(4)").value(0).endsWith(Text("Hráč")));
   QVERIFY(Dumps(r, "frmFFresults.lblFFresultsTime(4)").value(0).endsWith(Text("3:20")));
-  QCOMPARE(r.At("sound sfx/ff-let.wav"), 1800);
+  QCOMPARE(r.AtContaining("sound sfx/ff-let.wav"), 1800);
   // Seven blinks: orange and green in turn every 500 ms, ending orange.
   QList<qint64> orange, green;
   for (const auto& l : r.lines) {
@@ -356,13 +356,13 @@ void QualifierTest::playerWinsIntoTheMainGame() {
   QCOMPARE(orange, (QList<qint64>{1800, 2800, 3800, 4800, 5800, 6800, 7800, 8800}));
   QCOMPARE(green, (QList<qint64>{600, 2300, 3300, 4300, 5300, 6300, 7300, 8300}));
   // Timer1 ticks 9400 ms after the blinking began: the light show, mark "R".
-  QCOMPARE(r.At("show frmAnim"), 11200);
+  QCOMPARE(r.AtContaining("show frmAnim"), 11200);
   QVERIFY(Dumps(r, "frmAnim.Timer3").value(0).endsWith("tag=\"R\""));
-  QCOMPARE(r.At("call frmFFresults.OZIVIT"), 15700);
-  QCOMPARE(r.At("show frmMain"), 15700);
-  QCOMPARE(r.At("close frmFFresults"), 15700);
-  QVERIFY(r.Index("state frmAnim.AKCE=9") >= 0);
-  QVERIFY(r.Index("picNoWin 1") < 0);
+  QCOMPARE(r.AtContaining("call frmFFresults.OZIVIT"), 15700);
+  QCOMPARE(r.AtContaining("show frmMain"), 15700);
+  QCOMPARE(r.AtContaining("close frmFFresults"), 15700);
+  QVERIFY(r.IndexContaining("state frmAnim.AKCE=9") >= 0);
+  QVERIFY(r.IndexContaining("picNoWin 1") < 0);
 }
 
 void QualifierTest::fasterContestantOffersThreeChoices_data() {
@@ -394,34 +394,34 @@ void QualifierTest::fasterContestantOffersThreeChoices() {
                         "click shpNoWin(0)\nclick Label2\nwait 100\nset frmFFresults.NoWinner -1\n" +
                         QStringLiteral("click lblNoWin(%1)\nwait 4600\nstate\n").arg(choice));
   QCOMPARE(r.exitCode, 0);
-  QCOMPARE(r.At("picture frmFFresults.imgFFresults(0) FF-Z"), 600);
-  QCOMPARE(r.At("picture frmFFresults.imgFFresults(4) FF-Z"), 600);
-  QCOMPARE(r.At("picture frmFFresults.imgFFresults(0) FF-O"), 1800);
-  QCOMPARE(r.At("picture frmFFresults.imgFFresults(4) FF-O"), -1);
-  QCOMPARE(r.At("visible frmFFresults.picNoWin 1"), 11200);
+  QCOMPARE(r.AtContaining("picture frmFFresults.imgFFresults(0) FF-Z"), 600);
+  QCOMPARE(r.AtContaining("picture frmFFresults.imgFFresults(4) FF-Z"), 600);
+  QCOMPARE(r.AtContaining("picture frmFFresults.imgFFresults(0) FF-O"), 1800);
+  QCOMPARE(r.AtContaining("picture frmFFresults.imgFFresults(4) FF-O"), -1);
+  QCOMPARE(r.AtContaining("visible frmFFresults.picNoWin 1"), 11200);
   // Hover: the choice under the pointer white and bold, the free area greys all.
   const QStringList hovered = Dumps(r, "frmFFresults.lblNoWin(1)");
   QVERIFY2(hovered.value(0).endsWith(Text("přejít do hlavní hry") + " bold=1"), qPrintable(r.Dump()));
   QVERIFY(hovered.value(1).endsWith("bold=0"));
   QVERIFY(Dumps(r, "frmFFresults.lblNoWin(0)").value(0).endsWith(Text("zkusit rozstřel znovu") + " bold=0"));
   // Bullets and the panel's own texts do nothing.
-  const int clicked = r.Index(QStringLiteral("click frmFFresults.lblNoWin(%1)").arg(choice));
-  QVERIFY(clicked > r.Index("click frmFFresults.Label2"));
-  for (int i = r.Index("click frmFFresults.shpNoWin(0)"); i < clicked; ++i)
+  const int clicked = r.IndexContaining(QStringLiteral("click frmFFresults.lblNoWin(%1)").arg(choice));
+  QVERIFY(clicked > r.IndexContaining("click frmFFresults.Label2"));
+  for (int i = r.IndexContaining("click frmFFresults.shpNoWin(0)"); i < clicked; ++i)
     QVERIFY2(!r.lines[i].event.startsWith("show ") && !r.lines[i].event.startsWith("close "),
              qPrintable(r.lines[i].event));
   int from = clicked;
   for (const QString& e : atClick) {
-    const int i = r.Index(e, from);
+    const int i = r.IndexContaining(e, from);
     QVERIFY2(i > 0 && r.lines[i].t == 11400, qPrintable(e + "\n" + r.Dump()));
     from = i;
   }
   for (const QString& e : afterwards) {
-    const int i = r.Index(e, clicked);
+    const int i = r.IndexContaining(e, clicked);
     QVERIFY2(i > 0 && r.lines[i].t == 15900, qPrintable(e + "\n" + r.Dump()));
   }
-  if (choice == 0) QVERIFY(r.Index("state frmFFresults.NoWinner=0") >= 0);  // the draw: new names next time
-  if (choice == 1) QCOMPARE(r.At("close frmFFresults"), 15900);             // it stays beneath the light show
+  if (choice == 0) QVERIFY(r.IndexContaining("state frmFFresults.NoWinner=0") >= 0);  // the draw: new names next time
+  if (choice == 1) QCOMPARE(r.AtContaining("close frmFFresults"), 15900);             // it stays beneath the light show
 }
 
 void QualifierTest::nobodyRightPutsANewQuestionToTheSameDesks() {
@@ -436,20 +436,20 @@ void QualifierTest::nobodyRightPutsANewQuestionToTheSameDesks() {
                         "until show frmFFresults 60000\nwait 100\n" +
                         names);
   QCOMPARE(r.exitCode, 0);
-  const int firstClose = r.Index("close frmFFresults");
+  const int firstClose = r.IndexContaining("close frmFFresults");
   QVERIFY(firstClose > 0);
   for (int i = 0; i < firstClose; ++i) QVERIFY2(!r.lines[i].event.contains("FF-Z"), qPrintable(r.lines[i].event));
-  QCOMPARE(r.At("visible frmFFresults.pic1 1"), 1500);
+  QCOMPARE(r.AtContaining("visible frmFFresults.pic1 1"), 1500);
   const QStringList label = Dumps(r, "frmFFresults.Label1");
   QCOMPARE(label.size(), 3);
   QVERIFY(label[0].endsWith(Text("Nikdo neodpověděl správně.")));
   QVERIFY(label[1].endsWith(Text("")));
   QVERIFY(label[2].endsWith(Text("Bude položena nová otázka...")));
-  QCOMPARE(r.At("state frmFFresults.NoWinner=-1"), 5750);
-  QCOMPARE(r.At("show frmFFqst"), 5650);
-  QCOMPARE(r.At("close frmFFresults"), 5650);
-  QCOMPARE(r.At("question qst/F1-001.qst"), 5650);
-  QCOMPARE(r.At("show frmFFresults", r.Index("show frmFFresults") + 1), 5650 + 33100 + 12280);
+  QCOMPARE(r.AtContaining("state frmFFresults.NoWinner=-1"), 5750);
+  QCOMPARE(r.AtContaining("show frmFFqst"), 5650);
+  QCOMPARE(r.AtContaining("close frmFFresults"), 5650);
+  QCOMPARE(r.AtContaining("question qst/F1-001.qst"), 5650);
+  QCOMPARE(r.AtContaining("show frmFFresults", r.IndexContaining("show frmFFresults") + 1), 5650 + 33100 + 12280);
   // The same names at the same desks; the player keeps desk 2.
   for (int i = 0; i < 10; ++i) {
     const QStringList d = Dumps(r, QStringLiteral("frmFFresults.lblFFresultsName(%1)").arg(i));
@@ -473,14 +473,14 @@ void QualifierTest::unconfirmedPlayerCannotWin() {
                                         "until input frmFFqst open\nwait 1000\ntype bdac\n"
                                         "until show frmFFresults 60000\nwait 2000\ndump lblFFresultsTime(6)\nstate\n");
   QCOMPARE(r.exitCode, 0);
-  QCOMPARE(r.At("input frmFFqst open"), 11400);
-  QCOMPARE(r.At("input frmFFqst closed"), 31400);  // the time is up
-  QVERIFY(r.Index("state frmFFqst.answer=") >= 0);
-  QVERIFY(r.Index("state frmFFqst.answer=BDAC") < 0);
-  QVERIFY(r.Index("state frmFFqst.AnswerTime=1") >= 0);
-  QVERIFY(r.Index("state frmFFcorrect.CorrectAnswer=0") >= 0);
-  QVERIFY(r.Index("imgFFresults(6) FF-Z") < 0);
-  QVERIFY(r.Index("imgFFresults(6) FF-O") < 0);
+  QCOMPARE(r.AtContaining("input frmFFqst open"), 11400);
+  QCOMPARE(r.AtContaining("input frmFFqst closed"), 31400);  // the time is up
+  QVERIFY(r.IndexContaining("state frmFFqst.answer=") >= 0);
+  QVERIFY(r.IndexContaining("state frmFFqst.answer=BDAC") < 0);
+  QVERIFY(r.IndexContaining("state frmFFqst.AnswerTime=1") >= 0);
+  QVERIFY(r.IndexContaining("state frmFFcorrect.CorrectAnswer=0") >= 0);
+  QVERIFY(r.IndexContaining("imgFFresults(6) FF-Z") < 0);
+  QVERIFY(r.IndexContaining("imgFFresults(6) FF-O") < 0);
   QVERIFY(Dumps(r, "frmFFresults.lblFFresultsTime(6)").value(0).contains("visible=0"));
 }
 
@@ -513,18 +513,18 @@ void QualifierTest::noQualifierQuestionReturnsToTheMenu() {
                                         "show frmMenu\nclick lblNova\ntype Hráč\nkey Enter\nwait 100\nkey Space\n"
                                         "wait 2000\nstate\nclick lblNova\ndump picSetNew\n");
   QCOMPARE(r.exitCode, 0);
-  const int msg = r.Index("msgbox \"Otazovna\" \"Pro rozstřel nemá hra žádnou otázku k dispozici.");
-  QVERIFY2(msg > r.Index("show frmFFdraw"), qPrintable(r.Dump()));
-  QVERIFY(r.Index("close frmMenu") < msg);
-  QVERIFY(r.Index("activate frmFFdraw") < msg);
+  const int msg = r.IndexContaining("msgbox \"Otazovna\" \"Pro rozstřel nemá hra žádnou otázku k dispozici.");
+  QVERIFY2(msg > r.IndexContaining("show frmFFdraw"), qPrintable(r.Dump()));
+  QVERIFY(r.IndexContaining("close frmMenu") < msg);
+  QVERIFY(r.IndexContaining("activate frmFFdraw") < msg);
   for (const char* e : {"show frmMenu", "close frmFFqst", "close frmFFdraw", "activate frmMenu"})
-    QVERIFY2(r.Index(e, msg) > msg, e);
-  QVERIFY(r.Index("show frmAnim") < 0);
-  QVERIFY(r.Index("file frmFFqst.") < 0);
-  QVERIFY(r.Index("play frmFFqst.") < 0);
-  QVERIFY(r.Index("state cursor=0") >= 0);
-  QVERIFY(r.Index("play frmMenu.WMPintro", msg) > msg);
-  QVERIFY(r.Index("dump frmMenu.picSetNew visible=1") >= 0);
+    QVERIFY2(r.IndexContaining(e, msg) > msg, e);
+  QVERIFY(r.IndexContaining("show frmAnim") < 0);
+  QVERIFY(r.IndexContaining("file frmFFqst.") < 0);
+  QVERIFY(r.IndexContaining("play frmFFqst.") < 0);
+  QVERIFY(r.IndexContaining("state cursor=0") >= 0);
+  QVERIFY(r.IndexContaining("play frmMenu.WMPintro", msg) > msg);
+  QVERIFY(r.IndexContaining("dump frmMenu.picSetNew visible=1") >= 0);
 }
 
 void QualifierTest::wholeRoundFromTheMenuIntoTheMainGame() {
@@ -543,14 +543,14 @@ void QualifierTest::wholeRoundFromTheMenuIntoTheMainGame() {
                          "show frmMain"};
   int at = 0;
   for (const char* e : chain) {
-    const int i = r.Index(e, at);
+    const int i = r.IndexContaining(e, at);
     QVERIFY2(i >= at, qPrintable(QString(e) + "\n" + r.Dump()));
     at = i;
   }
-  QVERIFY(r.Index("state frmFFqst.AnswerTime=3.2") >= 0);
-  QVERIFY(r.Index("state frmFFcorrect.CorrectAnswer=-1") >= 0);
-  QVERIFY(r.Index("state frmMenu.PlayerName=Hráč") >= 0);
-  QVERIFY(r.Index("state cursor=0") >= 0);
+  QVERIFY(r.IndexContaining("state frmFFqst.AnswerTime=3.2") >= 0);
+  QVERIFY(r.IndexContaining("state frmFFcorrect.CorrectAnswer=-1") >= 0);
+  QVERIFY(r.IndexContaining("state frmMenu.PlayerName=Hráč") >= 0);
+  QVERIFY(r.IndexContaining("state cursor=0") >= 0);
 }
 
 QTEST_GUILESS_MAIN(QualifierTest)

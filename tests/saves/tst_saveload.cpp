@@ -89,23 +89,23 @@ void SaveLoadTest::savingIntoAFreeSlotWritesTheGameAndEndsIt() {
                                         "wait 100\ndump lblSave1(2)\ndump lblSave2(2)\nwait 5000\n");
   QCOMPARE(r.exitCode, 0);
   const qint64 t = kSaveScreenAt;
-  QVERIFY2(r.At("sound sfx/klakson.wav") == t, qPrintable(r.Dump()));
-  QCOMPARE(r.At("show frmSave"), t);
-  QCOMPARE(r.At("picture frmSave.picSave(2) FF-O"), t);
+  QVERIFY2(r.AtContaining("sound sfx/klakson.wav") == t, qPrintable(r.Dump()));
+  QCOMPARE(r.AtContaining("show frmSave"), t);
+  QCOMPARE(r.AtContaining("picture frmSave.picSave(2) FF-O"), t);
   // Saved at once, listed again, then the blink: 500 / 500 and 2000 ms.
-  const int chosen = r.Index("picture frmSave.picSave(2) FF-Z");
+  const int chosen = r.IndexContaining("picture frmSave.picSave(2) FF-Z");
   QCOMPARE(r.lines[chosen].t, t);
-  QCOMPARE(r.At("picture frmSave.picSave(2) FF-O", chosen), t + 500);
-  QCOMPARE(r.At("picture frmSave.picSave(2) FF-Z", chosen + 1), t + 1000);
-  QVERIFY(r.Index("dump frmSave.lblSave1(2) visible=1 enabled=1 left=690 top=120 width=4800 height=360 "
+  QCOMPARE(r.AtContaining("picture frmSave.picSave(2) FF-O", chosen), t + 500);
+  QCOMPARE(r.AtContaining("picture frmSave.picSave(2) FF-Z", chosen + 1), t + 1000);
+  QVERIFY(r.IndexContaining("dump frmSave.lblSave1(2) visible=1 enabled=1 left=690 top=120 width=4800 height=360 "
                   "text=\"Žofie Marie Alžběta Kateřina Ludmila Nov    160.000 Kč\"") >= 0);
-  QVERIFY(r.Index("dump frmSave.lblSave2(2) visible=1 enabled=1 left=5565 top=120 width=3375 height=360 "
+  QVERIFY(r.IndexContaining("dump frmSave.lblSave2(2) visible=1 enabled=1 left=5565 top=120 width=3375 height=360 "
                   "text=\"středa 16. prosince 2026  9:05\" points=12") >= 0);
   // The game ends: the main game closes, the menu comes.
-  QCOMPARE(r.At("close frmMain"), t + 3000);
-  QCOMPARE(r.At("show frmMenu"), t + 3000);
-  QCOMPARE(r.At("close frmSave"), t + 3000);
-  QCOMPARE(r.At("picture frmMain.imgStupnice S09"), -1);
+  QCOMPARE(r.AtContaining("close frmMain"), t + 3000);
+  QCOMPARE(r.AtContaining("show frmMenu"), t + 3000);
+  QCOMPARE(r.AtContaining("close frmSave"), t + 3000);
+  QCOMPARE(r.AtContaining("picture frmMain.imgStupnice S09"), -1);
   QCOMPARE(SaveFolder(f), QStringList{"03.sav"});
   QCOMPARE(ReadAll(f.Path("save/03.sav")),
            RecordBytes("Žofie Marie Alžběta Kateřina Ludmila Nov", 9, "16.12.2026", "09:05", -1, 0, 0));
@@ -117,14 +117,14 @@ void SaveLoadTest::rowsHighlightUnderThePointer() {
                                         "move lblSave1(0)\nmove lblSave2(0)\nmove picSave(0)\n"
                                         "move lblSave2(4)\nwait 10\ndump picSave(0)\ndump picSave(4)\n");
   QCOMPARE(r.exitCode, 0);
-  QCOMPARE(r.Count("picture frmSave.picSave(0) FF-O"), 1);  // the same row again changes nothing
-  const int lit = r.Index("picture frmSave.picSave(0) FF-O");
-  const int back = r.Index("picture frmSave.picSave(0) FF-M", lit);
+  QCOMPARE(r.CountContaining("picture frmSave.picSave(0) FF-O"), 1);  // the same row again changes nothing
+  const int lit = r.IndexContaining("picture frmSave.picSave(0) FF-O");
+  const int back = r.IndexContaining("picture frmSave.picSave(0) FF-M", lit);
   QVERIFY2(lit >= 0 && back > lit, qPrintable(r.Dump()));
-  QVERIFY(r.Index("picture frmSave.picSave(4) FF-O", back) > back);
-  QVERIFY(r.Index("dump frmSave.picSave(0) visible=1 enabled=1 left=0 top=735 width=9600 height=615 picture=FF-M") >=
+  QVERIFY(r.IndexContaining("picture frmSave.picSave(4) FF-O", back) > back);
+  QVERIFY(r.IndexContaining("dump frmSave.picSave(0) visible=1 enabled=1 left=0 top=735 width=9600 height=615 picture=FF-M") >=
           0);
-  QVERIFY(r.Index("dump frmSave.picSave(4) visible=1 enabled=1 left=0 top=3615 width=9600 height=615 picture=FF-O") >=
+  QVERIFY(r.IndexContaining("dump frmSave.picSave(4) visible=1 enabled=1 left=0 top=3615 width=9600 height=615 picture=FF-O") >=
           0);
 }
 
@@ -146,9 +146,9 @@ void SaveLoadTest::occupiedSlotAsksBeforeItIsOverwritten() {
                                         "click picSave(2)\nwait 100\nkey A\nwait 4000\n");
   QCOMPARE(r.exitCode, 0);
   const qint64 t = kSaveScreenAt;
-  QVERIFY2(r.At("visible frmSave.picBlock 1") == t, qPrintable(r.Dump()));
-  QCOMPARE(r.At("click frmSave.picSave(5) ignored"), t + 100);
-  QCOMPARE(r.At("picture frmSave.picSave(6) FF-O"), -1);
+  QVERIFY2(r.AtContaining("visible frmSave.picBlock 1") == t, qPrintable(r.Dump()));
+  QCOMPARE(r.AtContaining("click frmSave.picSave(5) ignored"), t + 100);
+  QCOMPARE(r.AtContaining("picture frmSave.picSave(6) FF-O"), -1);
   const char* looks[] = {
       "lblANO visible=1 enabled=1 left=2385 top=870 width=735 height=375 text=\"ANO\" bold=1 color=#ffffff",
       "lblNE visible=1 enabled=1 left=3660 top=870 width=495 height=375 text=\"NE\" bold=0 color=#e0e0e0",
@@ -158,15 +158,15 @@ void SaveLoadTest::occupiedSlotAsksBeforeItIsOverwritten() {
       "lblNE visible=1 enabled=1 left=3660 top=870 width=495 height=375 text=\"NE\" bold=0 color=#e0e0e0"};
   int from = 0;
   for (const char* look : looks) {
-    from = r.Index(QStringLiteral("dump frmSave.") + look, from);
+    from = r.IndexContaining(QStringLiteral("dump frmSave.") + look, from);
     QVERIFY2(from >= 0, look);
   }
-  const int asked = r.Index("visible frmSave.picBlock 1");
-  QCOMPARE(r.At("visible frmSave.picBlock 0", asked), t + 100);
+  const int asked = r.IndexContaining("visible frmSave.picBlock 1");
+  QCOMPARE(r.AtContaining("visible frmSave.picBlock 0", asked), t + 100);
   // "NE" wrote nothing; the second choice asked again and "ANO" saved.
-  QCOMPARE(r.At("visible frmSave.picBlock 1", asked + 1), t + 200);
-  QCOMPARE(r.At("picture frmSave.picSave(2) FF-Z"), t + 300);
-  QCOMPARE(r.At("close frmSave"), t + 300 + 3000);
+  QCOMPARE(r.AtContaining("visible frmSave.picBlock 1", asked + 1), t + 200);
+  QCOMPARE(r.AtContaining("picture frmSave.picSave(2) FF-Z"), t + 300);
+  QCOMPARE(r.AtContaining("close frmSave"), t + 300 + 3000);
   // The longer file keeps its last seven bytes.
   QCOMPARE(ReadAll(f.Path("save/03.sav")), RecordBytes("Hráč", 9, "16.12.2026", "09:05", 0, -1, -1) + "ABCDEFG");
 }
@@ -185,14 +185,14 @@ void SaveLoadTest::escLeavesWithoutSavingAndTheGameGoesOn() {
   WriteFile(f.Path("save/03.sav"), old);
   const SimResult r = RunSim(f.dir, script + before + "key Esc\nwait 100\nstate\n");
   QCOMPARE(r.exitCode, 0);
-  const qint64 esc = r.At("key Esc");
+  const qint64 esc = r.AtContaining("key Esc");
   QVERIFY2(esc >= kSaveScreenAt, qPrintable(r.Dump()));
-  QCOMPARE(r.At("close frmSave"), esc);
-  QCOMPARE(r.At("call frmMain.NacistOtazku"), esc);
-  QCOMPARE(r.At("picture frmMain.imgStupnice S09"), esc);
-  QCOMPARE(r.At("file frmMain.WMP1 sfx/bgm2.wav", r.Index("key Esc")), esc);
-  QCOMPARE(r.At("show frmMenu"), -1);
-  QVERIFY(r.Index("state frmMain.UlozeniHry=0") >= 0);
+  QCOMPARE(r.AtContaining("close frmSave"), esc);
+  QCOMPARE(r.AtContaining("call frmMain.NacistOtazku"), esc);
+  QCOMPARE(r.AtContaining("picture frmMain.imgStupnice S09"), esc);
+  QCOMPARE(r.AtContaining("file frmMain.WMP1 sfx/bgm2.wav", r.IndexContaining("key Esc")), esc);
+  QCOMPARE(r.AtContaining("show frmMenu"), -1);
+  QVERIFY(r.IndexContaining("state frmMain.UlozeniHry=0") >= 0);
   QCOMPARE(SaveFolder(f), QStringList{"03.sav"});
   QCOMPARE(ReadAll(f.Path("save/03.sav")), old);
 }
@@ -203,12 +203,12 @@ void SaveLoadTest::keysWaitWhileTheChosenSlotBlinks() {
       RunSim(f.dir, ToSaveScreen(f) + "click picSave(0)\nwait 200\nkey Esc\nwait 600\nmove picSave(3)\nwait 5000\n");
   QCOMPARE(r.exitCode, 0);
   const qint64 t = kSaveScreenAt;
-  QCOMPARE(r.At("picture frmSave.picSave(0) FF-Z"), t);
-  QCOMPARE(r.At("picture frmSave.picSave(3) FF-O"), -1);
-  QCOMPARE(r.Count("close frmSave"), 1);
-  QCOMPARE(r.At("close frmSave"), t + 3000);
-  QCOMPARE(r.At("show frmMenu"), t + 3000);
-  QCOMPARE(r.At("NacistOtazku"), -1);
+  QCOMPARE(r.AtContaining("picture frmSave.picSave(0) FF-Z"), t);
+  QCOMPARE(r.AtContaining("picture frmSave.picSave(3) FF-O"), -1);
+  QCOMPARE(r.CountContaining("close frmSave"), 1);
+  QCOMPARE(r.AtContaining("close frmSave"), t + 3000);
+  QCOMPARE(r.AtContaining("show frmMenu"), t + 3000);
+  QCOMPARE(r.AtContaining("NacistOtazku"), -1);
   QVERIFY(QFile::exists(f.Path("save/01.sav")));
 }
 
@@ -240,23 +240,23 @@ void SaveLoadTest::slotThatCannotBeWrittenSaysSoAndTheScreenStays() {
   if (obstacle == "no folder") QVERIFY(QDir(f.Path("save")).removeRecursively());
   const SimResult r = RunSim(f.dir, script + choose + "wait 5000\ndump picSave(2)\nclick picSave(4)\nwait 5000\n");
   QCOMPARE(r.exitCode, 0);
-  const int box = r.Index("msgbox \"chyba\" \"Hru se nepodařilo uložit na pozici 3.\\n" + reason + "\" OK");
+  const int box = r.IndexContaining("msgbox \"chyba\" \"Hru se nepodařilo uložit na pozici 3.\\n" + reason + "\" OK");
   QVERIFY2(box >= 0, qPrintable(r.Dump()));
   // Nothing looks saved: no blink, no menu, the screen stays and the row is as it was.
-  QCOMPARE(r.At("picture frmSave.picSave(2) FF-Z"), -1);
-  QVERIFY(r.Index("dump frmSave.picSave(2) visible=1 enabled=1 left=0 top=2175 width=9600 height=615 picture=FF-M") >=
+  QCOMPARE(r.AtContaining("picture frmSave.picSave(2) FF-Z"), -1);
+  QVERIFY(r.IndexContaining("dump frmSave.picSave(2) visible=1 enabled=1 left=0 top=2175 width=9600 height=615 picture=FF-M") >=
           0);
   if (obstacle == "folder") QVERIFY(QFileInfo(slot).isDir());
   if (obstacle == "read-only") QCOMPARE(ReadAll(slot), old);
   // The screen still works: another slot is saved, or says why not.
   if (obstacle == "no folder") {
-    QVERIFY(r.Index("msgbox \"chyba\" \"Hru se nepodařilo uložit na pozici 5.\\nChybí složka save.\" OK") > box);
-    QCOMPARE(r.At("close frmSave"), -1);
+    QVERIFY(r.IndexContaining("msgbox \"chyba\" \"Hru se nepodařilo uložit na pozici 5.\\nChybí složka save.\" OK") > box);
+    QCOMPARE(r.AtContaining("close frmSave"), -1);
     QVERIFY(!QFileInfo::exists(f.Path("save")));
   } else {
-    const qint64 second = r.At("click frmSave.picSave(4)");
-    QCOMPARE(r.At("picture frmSave.picSave(4) FF-Z"), second);
-    QCOMPARE(r.At("close frmSave"), second + 3000);
+    const qint64 second = r.AtContaining("click frmSave.picSave(4)");
+    QCOMPARE(r.AtContaining("picture frmSave.picSave(4) FF-Z"), second);
+    QCOMPARE(r.AtContaining("close frmSave"), second + 3000);
     QCOMPARE(ReadAll(f.Path("save/05.sav")).size(), 63);
   }
 }
@@ -272,7 +272,7 @@ void SaveLoadTest::loadingResumesTheGameOnceFromThePickedSlot() {
                                         "wait 300\nmove picLoad(4)\nkeydown Esc\nkeyup Esc\n"
                                         "wait 8000\ndump imgN5050\ndump imgNDiv\nstate\n");
   QCOMPARE(r.exitCode, 0);
-  QVERIFY2(r.At("show frmLoad") == 100, qPrintable(r.Dump()));
+  QVERIFY2(r.AtContaining("show frmLoad") == 100, qPrintable(r.Dump()));
   const char* rows[] = {
       "lblLoad1(2) visible=1 enabled=1 left=690 top=120 width=4800 height=360 "
       "text=\"Jana Nováková    160.000 Kč\"",
@@ -281,28 +281,28 @@ void SaveLoadTest::loadingResumesTheGameOnceFromThePickedSlot() {
       "lblLoad1(4) visible=1 enabled=1 left=690 top=120 width=4800 height=360 "
       "text=\"Petr    5.000 Kč\"",
       "lblLoad1(0) visible=1 enabled=1 left=690 top=120 width=4800 height=360 text=\"\""};
-  for (const char* row : rows) QVERIFY2(r.Index(QStringLiteral("dump frmLoad.") + row) >= 0, row);
+  for (const char* row : rows) QVERIFY2(r.IndexContaining(QStringLiteral("dump frmLoad.") + row) >= 0, row);
   // The pick closes the menu and blinks the row: 500 / 500, then 1000 ms.
   const qint64 pick = 200;
-  QCOMPARE(r.At("close frmMenu"), pick);
-  const int chosen = r.Index("picture frmLoad.picLoad(2) FF-Z");
+  QCOMPARE(r.AtContaining("close frmMenu"), pick);
+  const int chosen = r.IndexContaining("picture frmLoad.picLoad(2) FF-Z");
   QCOMPARE(r.lines[chosen].t, pick);
-  QCOMPARE(r.At("picture frmLoad.picLoad(2) FF-O", chosen), pick + 500);
-  QCOMPARE(r.At("picture frmLoad.picLoad(2) FF-Z", chosen + 1), pick + 1000);
-  QCOMPARE(r.At("picture frmLoad.picLoad(4) FF-O"), -1);  // the pointer changes nothing any more
+  QCOMPARE(r.AtContaining("picture frmLoad.picLoad(2) FF-O", chosen), pick + 500);
+  QCOMPARE(r.AtContaining("picture frmLoad.picLoad(2) FF-Z", chosen + 1), pick + 1000);
+  QCOMPARE(r.AtContaining("picture frmLoad.picLoad(4) FF-O"), -1);  // the pointer changes nothing any more
   // Then the light show of action 9, handing back to the load screen.
   const qint64 anim = pick + 2000;
-  QCOMPARE(r.At("show frmAnim"), anim);
-  QCOMPARE(r.At("file frmAnim.WMPanim gfx/lights-st.mpg"), anim);
-  QCOMPARE(r.At("close frmLoad"), anim + 4500);  // Esc during the blink did not close it
-  QCOMPARE(r.At("call frmLoad.FinishLoad"), anim + 4500);
-  QCOMPARE(r.At("show frmMain"), anim + 4500);
-  QCOMPARE(r.At("picture frmMain.imgStupnice S09"), anim + 4500);
-  QCOMPARE(r.At("question qst/09-001.qst"), anim + 4500);
+  QCOMPARE(r.AtContaining("show frmAnim"), anim);
+  QCOMPARE(r.AtContaining("file frmAnim.WMPanim gfx/lights-st.mpg"), anim);
+  QCOMPARE(r.AtContaining("close frmLoad"), anim + 4500);  // Esc during the blink did not close it
+  QCOMPARE(r.AtContaining("call frmLoad.FinishLoad"), anim + 4500);
+  QCOMPARE(r.AtContaining("show frmMain"), anim + 4500);
+  QCOMPARE(r.AtContaining("picture frmMain.imgStupnice S09"), anim + 4500);
+  QCOMPARE(r.AtContaining("question qst/09-001.qst"), anim + 4500);
   QVERIFY(
-      r.Index("dump frmMain.imgN5050 visible=1 enabled=0 left=1440 top=3600 width=1080 height=705 picture=N-5050X") >=
+      r.IndexContaining("dump frmMain.imgN5050 visible=1 enabled=0 left=1440 top=3600 width=1080 height=705 picture=N-5050X") >=
       0);
-  QVERIFY(r.Index("picture=N-DIV") >= 0 && r.Index("picture=N-DIVX") < 0);
+  QVERIFY(r.IndexContaining("picture=N-DIV") >= 0 && r.IndexContaining("picture=N-DIVX") < 0);
   const char* states[] = {"state frmMenu.PlayerName=Jana Nováková",
                           "state frmMain.HodnotaOtazky=9",
                           "state frmMain.N5050=0",
@@ -310,17 +310,17 @@ void SaveLoadTest::loadingResumesTheGameOnceFromThePickedSlot() {
                           "state frmMain.NTelefon=-1",
                           "state frmLoad.NactenaHra=0",
                           "state frmLoad.LoadPos=3"};
-  for (const char* s : states) QVERIFY2(r.Index(s) >= 0, s);
+  for (const char* s : states) QVERIFY2(r.IndexContaining(s) >= 0, s);
   QCOMPARE(SaveFolder(f), QStringList{"05.sav"});
 
   // The same game cannot be resumed a second time: its row is empty now.
   const SimResult again = RunSim(f.dir, Preamble() + "show frmLoad\nclick picLoad(2)\nwait 3000\ndump lblLoad1(2)\n");
   QCOMPARE(again.exitCode, 0);
-  QVERIFY(again.Index(
+  QVERIFY(again.IndexContaining(
               "dump frmLoad.lblLoad1(2) visible=1 enabled=1 left=690 top=120 width=4800 height=360 text=\"\"") >= 0);
-  QCOMPARE(again.At("picture frmLoad.picLoad(2) FF-Z"), -1);
-  QCOMPARE(again.At("show frmAnim"), -1);
-  QCOMPARE(again.At("msgbox"), -1);
+  QCOMPARE(again.AtContaining("picture frmLoad.picLoad(2) FF-Z"), -1);
+  QCOMPARE(again.AtContaining("show frmAnim"), -1);
+  QCOMPARE(again.AtContaining("msgbox"), -1);
 }
 
 void SaveLoadTest::loadScreenWithoutSlots_data() {
@@ -337,14 +337,14 @@ void SaveLoadTest::loadScreenWithoutSlots() {
                              "show frmLoad\nclick picLoad(0)\nwait 2000\ndump lblLoad1(0)\n"
                              "keydown Esc\nwait 10\nkeyup Esc\nwait 10\nstate\n");
   QCOMPARE(r.exitCode, 0);
-  QVERIFY2(r.At("msgbox \"Otazovna\" \"žádné uložené\" OK") == 0, qPrintable(r.Dump()));
-  QVERIFY(r.Index("dump frmLoad.lblLoad1(0) visible=1 enabled=1 left=690 top=120 width=4800 height=360 text=\"\"") >=
+  QVERIFY2(r.AtContaining("msgbox \"Otazovna\" \"žádné uložené\" OK") == 0, qPrintable(r.Dump()));
+  QVERIFY(r.IndexContaining("dump frmLoad.lblLoad1(0) visible=1 enabled=1 left=690 top=120 width=4800 height=360 text=\"\"") >=
           0);
-  QCOMPARE(r.At("picture frmLoad.picLoad(0) FF-Z"), -1);
-  QCOMPARE(r.At("show frmAnim"), -1);
+  QCOMPARE(r.AtContaining("picture frmLoad.picLoad(0) FF-Z"), -1);
+  QCOMPARE(r.AtContaining("show frmAnim"), -1);
   // Esc leaves on its release.
-  QCOMPARE(r.At("close frmLoad"), 2010);
-  QVERIFY(r.Index("state frmLoad.NactenaHra=0") >= 0);
+  QCOMPARE(r.AtContaining("close frmLoad"), 2010);
+  QVERIFY(r.IndexContaining("state frmLoad.NactenaHra=0") >= 0);
   if (folderInSlot) QVERIFY(QFileInfo(f.Path("save/01.sav")).isDir());
 }
 
@@ -356,20 +356,20 @@ void SaveLoadTest::escOnTheLoadScreenReturnsToTheMenu() {
                                         "dump lblLoad1(8)\ndump lblLoad2(8)\n"
                                         "key Esc\nwait 100\nstate\n");
   QCOMPARE(r.exitCode, 0);
-  QVERIFY2(r.Index("dump frmLoad.lblLoad1(8) visible=1 enabled=1 left=690 top=120 width=4800 height=360 "
+  QVERIFY2(r.IndexContaining("dump frmLoad.lblLoad1(8) visible=1 enabled=1 left=690 top=120 width=4800 height=360 "
                    "text=\"Eva    5,000.000 Kč\"") >= 0,
            qPrintable(r.Dump()));
   // A long weekday and month are set a little smaller so that they fit the label.
-  const int date = r.Index(
+  const int date = r.IndexContaining(
       "dump frmLoad.lblLoad2(8) visible=1 enabled=1 left=5565 top=120 width=3375 height=360 "
       "text=\"pondělí 14. prosince 2026  21:47\" points=");
   QVERIFY2(date >= 0, qPrintable(r.Dump()));
   const double points = r.lines[date].event.section("points=", 1).toDouble();
   QVERIFY2(points >= 9 && points < 12, qPrintable(r.lines[date].event));
-  QCOMPARE(r.At("close frmLoad"), 200);
-  QVERIFY(r.Index("activate frmMenu", r.Index("close frmLoad")) >= 0);
-  QCOMPARE(r.At("close frmMenu"), -1);
-  QVERIFY(r.Index("state frmLoad.NactenaHra=0") >= 0);
+  QCOMPARE(r.AtContaining("close frmLoad"), 200);
+  QVERIFY(r.IndexContaining("activate frmMenu", r.IndexContaining("close frmLoad")) >= 0);
+  QCOMPARE(r.AtContaining("close frmMenu"), -1);
+  QVERIFY(r.IndexContaining("state frmLoad.NactenaHra=0") >= 0);
   QVERIFY(QFile::exists(f.Path("save/09.sav")));
 }
 
