@@ -46,7 +46,8 @@ void frmFFdraw::Activate() {
 void frmFFdraw::RunDraw() {
   auto& rt = Rt();
   auto& playerNr = Vars().frmFFdraw.PlayerNr;
-  while (!StopDraw) {
+  // The numbers run until the player stops them, or the program ends meanwhile.
+  while (!StopDraw && !rt.Ended()) {
     playerNr = static_cast<int16_t>(qualifier::DeskNumberFor(rt.Random().Rnd()));
     Label1->SetCaption(QString::number(playerNr));
     rt.DoEvents();
