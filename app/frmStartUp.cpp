@@ -132,7 +132,7 @@ void frmStartUp::RunChecks() {
   // Questions.
   Label1[0]->SetCaption(QStringLiteral("počítám otázky..."));
   rt.Pause(100);
-  Label1[1]->SetCaption(qbank::CountQuestions(rt.ProgramDir(), vars.PocetOtazek));
+  Label1[1]->SetCaption(qbank::CountQuestions(rt.ContentDir(), vars.PocetOtazek));
   rt.Pause(100);
 
   // Animation format. A gfx.ini that cannot be read counts as an empty line.
@@ -196,11 +196,11 @@ void frmStartUp::RunChecks() {
   rt.Pause(100);
   // The rotation logs must stay writable; a missing one is written anew by the draw.
   for (int i = 1; i <= 15; ++i) {
-    const QString p = qbank::MainLogPath(rt.ProgramDir(), i);
+    const QString p = qbank::MainLogPath(rt.DataDir(), i);
     if (QFileInfo(p).isFile()) QFile::setPermissions(p, kNormal);
   }
   for (int g = 1; g <= 5; ++g) {
-    const QString p = qbank::QualifierLogPath(rt.ProgramDir(), g);
+    const QString p = qbank::QualifierLogPath(rt.DataDir(), g);
     if (QFileInfo(p).isFile()) QFile::setPermissions(p, kNormal);
   }
   rt.Pause(200);

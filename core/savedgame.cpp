@@ -78,8 +78,8 @@ SavedGameRecord RecordForSave(const GameToSave& game, const QDateTime& now) {
   return r;
 }
 
-QString SlotPath(const QString& programDir, int slot) {
-  return programDir + QStringLiteral("/save/%1.sav").arg(slot, 2, 10, QLatin1Char('0'));
+QString SlotPath(const QString& dataDir, int slot) {
+  return dataDir + QStringLiteral("/save/%1.sav").arg(slot, 2, 10, QLatin1Char('0'));
 }
 
 std::optional<SlotRead> ReadSlot(const QString& path) {

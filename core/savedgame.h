@@ -43,7 +43,7 @@ struct GameToSave {
 SavedGameRecord RecordForSave(const GameToSave& game, const QDateTime& now);
 
 // "<dir>/save/NN.sav" for slot 1 ... 9.
-QString SlotPath(const QString& programDir, int slot);
+QString SlotPath(const QString& dataDir, int slot);
 
 struct SlotRead {
   SavedGameRecord record;

@@ -91,7 +91,7 @@ void frmMain::Load() {
 
 bool frmMain::ResumeSavedGame() {
   auto& v = Vars().frmMain;
-  const QString path = saves::SlotPath(Rt().ProgramDir(), Vars().frmLoad.LoadPos);
+  const QString path = saves::SlotPath(Rt().DataDir(), Vars().frmLoad.LoadPos);
   const auto read = saves::ReadSlot(path);
   if (!read) return false;  // gone or unreadable
   Rt().DoEvents();
@@ -157,8 +157,8 @@ void frmMain::NacistOtazku() {
 
   imgStupnice->SetPicture(QStringLiteral("S%1").arg(step, 2, 10, QLatin1Char('0')));
 
-  const qbank::Draw drawn =
-      qbank::DrawMainQuestion(rt.ProgramDir(), step, Vars().frmStartUp.PocetOtazek, rt.Random(), RecentNumbers);
+  const qbank::Draw drawn = qbank::DrawMainQuestion(rt.ContentDir(), rt.DataDir(), step, Vars().frmStartUp.PocetOtazek,
+                                                    rt.Random(), RecentNumbers);
   if (!drawn.ok) {
     EndWithoutQuestions();
     return;

@@ -3,6 +3,7 @@
 // installed game reads its content from the shared data folder and keeps what it
 // writes (start.dat, logs, saved games) in the player's own data folder.
 #include <QString>
+#include <QStringList>
 
 struct GameFolders {
   QString content;  // qst/, gfx/, sfx/, gfx.ini

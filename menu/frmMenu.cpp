@@ -242,7 +242,7 @@ void frmMenu::OZIVIT() {
 
 // ---- continue -----------------------------------------------------------------
 void frmMenu::ContinueClick() {
-  const QString dir = Rt().ProgramDir();
+  const QString dir = Rt().DataDir();
   bool any = false;
   for (int slot = 1; slot <= saves::kSlotCount; ++slot)
     if (QFileInfo(saves::SlotPath(dir, slot)).isFile()) any = true;

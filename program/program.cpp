@@ -1,5 +1,7 @@
 #include "program/program.h"
 
+#include <QDir>
+
 #include "app/frmAnim.h"
 #include "app/frmCredits.h"
 #include "app/frmSplash.h"
@@ -38,6 +40,13 @@ void RegisterScreens(Stage& stage) {
 }
 
 void Start(Stage& stage) {
+  Runtime& rt = stage.Context().runtime;
+  // Said once, before anything else: the game plays on, but nothing it writes will last.
+  if (!rt.Folders().dataWritable)
+    rt.MessageBox(QStringLiteral("chyba"),
+                  QStringLiteral("Do složky %1 nelze zapisovat.\nHrát můžete, ale hry nelze ukládat.")
+                      .arg(QDir::toNativeSeparators(rt.DataDir())),
+                  MsgButtons::Ok, MsgIcon::Information);
   stage.Show<frmStart2>();
 }
 

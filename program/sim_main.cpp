@@ -1,4 +1,4 @@
-// otazovna-sim --dir DIR [--bare] < SCRIPT > JOURNAL
+// otazovna-sim [--dir DIR] [--bare] < SCRIPT > JOURNAL
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -25,15 +25,11 @@ int main(int argc, char** argv) {
     } else if (a == "--bare") {
       bare = true;
     } else {
-      std::fprintf(stderr, "usage: otazovna-sim --dir DIR [--bare] < SCRIPT > JOURNAL\n");
+      std::fprintf(stderr, "usage: otazovna-sim [--dir DIR] [--bare] < SCRIPT > JOURNAL\n");
       return 2;
     }
   }
-  if (dir.isEmpty()) {
-    std::fprintf(stderr, "usage: otazovna-sim --dir DIR [--bare] < SCRIPT > JOURNAL\n");
-    return 2;
-  }
-  if (!QDir(dir).exists()) {
+  if (!dir.isEmpty() && !QDir(dir).exists()) {
     std::fprintf(stderr, "otazovna-sim: no such program folder: %s\n", qPrintable(dir));
     return 2;
   }
@@ -63,7 +59,11 @@ int main(int argc, char** argv) {
 
   rt.Install(std::move(time), std::make_unique<VirtualMedia>(), std::move(dialogs), std::make_unique<VirtualPointer>(),
              std::move(rnd), std::move(calendar));
-  rt.SetProgramDir(dir);
+  // Without --dir the driver finds its folders the way the installed game does.
+  if (dir.isEmpty())
+    rt.SetFolders(ResolveGameFolders(DefaultFolderCandidates(QCoreApplication::applicationDirPath())));
+  else
+    rt.SetProgramDir(dir);
   rt.SetJournal(&driver);
   // A 1024 x 768 desktop that also offers 640 x 480 and 800 x 600; changes show as "display W H".
   display::Install(std::make_unique<TestDisplayModes>(

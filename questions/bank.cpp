@@ -24,9 +24,9 @@ bool Avoided(const QString& number, const QStringList& recent, int avoid) {
 }
 
 // Numbers 001 ... 999 present in qst for a prefix ("01" or "F3").
-QSet<int> NumbersOnDisk(const QString& programDir, const QString& prefix) {
+QSet<int> NumbersOnDisk(const QString& contentDir, const QString& prefix) {
   QSet<int> out;
-  const QStringList names = QDir(programDir + "/qst").entryList({prefix + "-*.qst"}, QDir::Files);
+  const QStringList names = QDir(contentDir + "/qst").entryList({prefix + "-*.qst"}, QDir::Files);
   static const QRegularExpression re(QStringLiteral("^..-(\\d{3})\\.qst$"));
   for (const QString& n : names) {
     const auto m = re.match(n);
@@ -45,11 +45,11 @@ bool AnyDrawable(const QSet<int>& onDisk, const QStringList& recent, int avoid) 
 
 }  // namespace
 
-QString CountQuestions(const QString& programDir, QuestionCounts& counts) {
+QString CountQuestions(const QString& contentDir, QuestionCounts& counts) {
   counts.fill(0);
   static const QRegularExpression mainName(QStringLiteral("^\\d\\d-\\d\\d\\d\\.qst$"));
   static const QRegularExpression groupName(QStringLiteral("^F\\d-\\d\\d\\d\\.qst$"));
-  const QStringList names = QDir(programDir + "/qst").entryList(QDir::Files | QDir::Hidden | QDir::System);
+  const QStringList names = QDir(contentDir + "/qst").entryList(QDir::Files | QDir::Hidden | QDir::System);
   for (const QString& name : names) {
     if (mainName.match(name).hasMatch()) {
       const int n = name.left(2).toInt();
@@ -91,25 +91,25 @@ int AvoidCount(int fileCount) {
   return std::min(std::max(fileCount, 0) / 2, 50);
 }
 
-QString MainLogPath(const QString& programDir, int level) {
-  return programDir + "/logs/" + Two(level) + ".log";
+QString MainLogPath(const QString& dataDir, int level) {
+  return dataDir + "/logs/" + Two(level) + ".log";
 }
-QString QualifierLogPath(const QString& programDir, int group) {
-  return programDir + "/logs/F" + QString::number(group) + ".log";
+QString QualifierLogPath(const QString& dataDir, int group) {
+  return dataDir + "/logs/F" + QString::number(group) + ".log";
 }
 
-Draw DrawMainQuestion(const QString& programDir, int level, const QuestionCounts& counts, RandomSource& rnd,
-                      QStringList& recent) {
+Draw DrawMainQuestion(const QString& contentDir, const QString& dataDir, int level, const QuestionCounts& counts,
+                      RandomSource& rnd, QStringList& recent) {
   const QString ll = Two(level);
-  const QString logPath = MainLogPath(programDir, level);
+  const QString logPath = MainLogPath(dataDir, level);
   recent = ReadRotationLog(logPath);
   const int avoid = (level >= 1 && level <= 20) ? AvoidCount(counts[level]) : 0;
   // The attempts below would never end without a drawable file: say so instead.
-  if (!AnyDrawable(NumbersOnDisk(programDir, ll), recent, avoid)) return {};
+  if (!AnyDrawable(NumbersOnDisk(contentDir, ll), recent, avoid)) return {};
   for (;;) {
     const int num = static_cast<int>(rnd.Rnd() * 999.0f) + 1;
     const QString nnn = Three(num);
-    const QString path = programDir + "/qst/" + ll + "-" + nnn + ".qst";
+    const QString path = contentDir + "/qst/" + ll + "-" + nnn + ".qst";
     if (!QFileInfo::exists(path)) continue;
     if (Avoided(nnn, recent, avoid)) continue;
     WriteRotationLog(logPath, nnn, recent);  // an unwritable log is skipped
@@ -117,26 +117,36 @@ Draw DrawMainQuestion(const QString& programDir, int level, const QuestionCounts
   }
 }
 
-Draw DrawQualifierQuestion(const QString& programDir, const QuestionCounts& counts, RandomSource& rnd,
-                           QStringList& recent) {
+Draw DrawQualifierQuestion(const QString& contentDir, const QString& dataDir, const QuestionCounts& counts,
+                           RandomSource& rnd, QStringList& recent) {
   bool any = false;
   for (int g = 1; g <= 5 && !any; ++g)
-    any = AnyDrawable(NumbersOnDisk(programDir, "F" + QString::number(g)),
-                      ReadRotationLog(QualifierLogPath(programDir, g)), AvoidCount(counts[15 + g]));
+    any = AnyDrawable(NumbersOnDisk(contentDir, "F" + QString::number(g)),
+                      ReadRotationLog(QualifierLogPath(dataDir, g)), AvoidCount(counts[15 + g]));
   if (!any) return {};
   for (;;) {
     const float r1 = rnd.Rnd();
     const float r2 = rnd.Rnd();
     const int g = static_cast<int>(r2 * 5.0f) + 1;
     const QString nnn = Three(static_cast<int>(r1 * 999.0f) + 1);
-    const QString path = programDir + "/qst/F" + QString::number(g) + "-" + nnn + ".qst";
+    const QString path = contentDir + "/qst/F" + QString::number(g) + "-" + nnn + ".qst";
     if (!QFileInfo::exists(path)) continue;
-    const QString logPath = QualifierLogPath(programDir, g);
+    const QString logPath = QualifierLogPath(dataDir, g);
     recent = ReadRotationLog(logPath);
     if (Avoided(nnn, recent, AvoidCount(counts[15 + g]))) continue;
     WriteRotationLog(logPath, nnn, recent);
     return {true, path, g};
   }
+}
+
+Draw DrawMainQuestion(const QString& programDir, int level, const QuestionCounts& counts, RandomSource& rnd,
+                      QStringList& recent) {
+  return DrawMainQuestion(programDir, programDir, level, counts, rnd, recent);
+}
+
+Draw DrawQualifierQuestion(const QString& programDir, const QuestionCounts& counts, RandomSource& rnd,
+                           QStringList& recent) {
+  return DrawQualifierQuestion(programDir, programDir, counts, rnd, recent);
 }
 
 }  // namespace qbank

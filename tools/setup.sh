@@ -3,11 +3,12 @@
 # builds the program folder build/otazovna/, then plays the game or runs every test.
 #   bash tools/setup.sh play   build and start the game
 #   bash tools/setup.sh test   build and run every test headless
+#   bash tools/setup.sh deb    build and make a .deb package in build/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-play}"
 
-packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev libqt6multimediawidgets6 qt6-qpa-plugins
+packages=(build-essential cmake appstream desktop-file-utils dpkg-dev file qt6-base-dev qt6-multimedia-dev libqt6multimediawidgets6 qt6-qpa-plugins
           libgl1-mesa-dev ffmpeg sox fonts-liberation fonts-dejavu-core xvfb xauth x11-utils)
 missing=()
 for p in "${packages[@]}"; do
@@ -32,6 +33,8 @@ case "$mode" in
     exec build/otazovna/otazovna ;;
   test)
     cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" ;;
+  deb)
+    cd build && cpack -G DEB ;;
   *)
-    echo "usage: bash tools/setup.sh play|test" >&2; exit 2 ;;
+    echo "usage: bash tools/setup.sh play|test|deb" >&2; exit 2 ;;
 esac

@@ -37,7 +37,7 @@ before="$(cd "$prefix" && find . -printf '%p %s %m\n' | sort | md5sum)"
 play() {
   env -u DISPLAY XDG_DATA_HOME="$1" HOME="$work/home" QT_QPA_PLATFORM=offscreen \
     "$prefix/lib/otazovna/otazovna-sim" > "$2" <<'SCRIPT'
-until activate frmStart2
+wait 10
 click Option1
 click Check1
 click Command1
@@ -46,14 +46,13 @@ wait 1600
 key Space
 wait 1600
 key Space
-until activate frmMenu
 wait 500
 click lblNova
 click lblSet(1)
 type Jana Nováková
 wait 100
 key Enter
-until input frmMain open
+until visible frmMain.lblD 1 60000
 key A
 wait 30000
 SCRIPT

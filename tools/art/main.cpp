@@ -141,7 +141,7 @@ int Export(const QString& dir) {
 int Icons(const QString& dir, const QString& name) {
   for (int size : {16, 24, 32, 48, 64, 128, 256}) {
     const QString sub = QStringLiteral("%1/%2x%2/apps").arg(dir).arg(size);
-    if (!QDir().mkpath(sub) || !art::Emblem(size).save(sub + "/" + name + ".png")) {
+    if (!QDir().mkpath(sub) || !res::art::Emblem(size).save(sub + "/" + name + ".png")) {
       std::fprintf(stderr, "otazovna-art: cannot write the %dx%d icon into %s\n", size, size, qPrintable(sub));
       return 1;
     }
