@@ -132,7 +132,7 @@ void frmSave::SaveToSlot() {
       saves::RecordForSave({Vars().frmMenu.PlayerName, main.HodnotaOtazky + 1, main.NDivaci, main.N5050, main.NTelefon},
                            rt.Calendar().Now());
   QString why;
-  if (!saves::WriteSlot(saves::SlotPath(rt.ProgramDir(), slot), record_, &why)) {
+  if (!saves::WriteSlot(saves::SlotPath(rt.DataDir(), slot), record_, &why)) {
     // Nothing was stored: say so and let the player choose again.
     rows_.Busy = false;
     rt.MessageBox(QStringLiteral("chyba"),

@@ -56,7 +56,7 @@ SlotRows::SlotRows(Screen* screen, const QString& pictureName, const QString& fi
 }
 
 QString SlotRows::Path(int row) const {
-  return saves::SlotPath(screen_->Rt().ProgramDir(), row + 1);
+  return saves::SlotPath(screen_->Rt().DataDir(), row + 1);
 }
 
 int SlotRows::ListSlots() {

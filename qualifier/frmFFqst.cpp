@@ -123,8 +123,8 @@ void frmFFqst::Load() {
   shpAnswer->BorderColor = kOpenFrame;
   for (Label* l : {lblA, lblB, lblC, lblD}) l->SetVisible(false);
 
-  const qbank::Draw drawn =
-      qbank::DrawQualifierQuestion(rt.ProgramDir(), Vars().frmStartUp.PocetOtazek, rt.Random(), RecentNumbers);
+  const qbank::Draw drawn = qbank::DrawQualifierQuestion(rt.ContentDir(), rt.DataDir(), Vars().frmStartUp.PocetOtazek,
+                                                         rt.Random(), RecentNumbers);
   if (!drawn.ok) {
     EndWithoutQuestions();
     return;
