@@ -22,7 +22,6 @@ done
 [ -n "$(ls "$prefix/share/otazovna/qst")" ] || fail "no question files installed"
 desktop-file-validate "$prefix/share/applications/org.otazovna.Otazovna.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.otazovna.Otazovna.metainfo.xml"
-man -l "$prefix/share/man/man6/otazovna.6" >/dev/null 2>&1 || command -v man >/dev/null || true
 
 "$prefix/bin/otazovna" --version | grep -q '^otazovna ' || fail "--version"
 "$prefix/bin/otazovna" --help | grep -q -- '--version' || fail "--help"
