@@ -136,6 +136,10 @@ void frmAnim::Load() {
 }
 
 void frmAnim::Activate() {
+  // Coming back on top (a screen shown over it has closed) does not start
+  // the action again.
+  if (started_) return;
+  started_ = true;
   const AnimAction* a = Find(action_);
   if (!pointerHidden_) {
     pointerHidden_ = true;

@@ -42,6 +42,7 @@ class frmAnim : public Screen {
   void Timer3Tick();
   QString Clip(const QString& name) const;
   int action_ = 0;
+  bool started_ = false;  // the action plays once per show
   bool pointerHidden_ = false;
   HandBack handBack_;
 };

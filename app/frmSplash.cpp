@@ -28,13 +28,12 @@ frmSplash::frmSplash(ProgramContext& context) : Screen(context, QStringLiteral("
                       "čistě náhodná.")},
       {&Label9, "Label9", 1560, 375, QStringLiteral("Autoři neručí za správnost otázek ve hře obsažených.")},
       {&Label5, "Label5", 2160, 735,
-       QStringLiteral("Hudba, logo soutěže a další prvky jsou použity bez písemného svolení jejich vlastníků. Tato "
-                      "hra tedy nemá vypořádána autorská a další práva s jejich vlastníky. ")},
+       QStringLiteral("Hudbu, zvuky, obrázky, logo soutěže i všechny otázky vytvořili autoři přímo pro tuto hru. "
+                      "Nic z toho nepochází od jiných vlastníků a nic není použito bez svolení. ")},
       {&Label6, "Label6", 3000, 1095,
-       QStringLiteral("Pokud by tato hra plně respektovala všechna práva, nemohla by být v žádném případě šířena za "
-                      "stávajících podmínek. V důsledku této skutečnosti by mohlo dojít k znevýhodnění her, které "
-                      "příslušná práva respektují, využívají je se svolením jejich vlastníků a odvádějí jim "
-                      "odpovídající poplatky.")},
+       QStringLiteral("Hru i všechny její části můžete volně kopírovat, hrát a šířit dál, zdarma a bez dalšího "
+                      "svolení. Autoři za ni nežádají žádné poplatky a nikomu za ni nic nedlužíte. Hudba, obrázky i "
+                      "otázky jsou součástí každé kopie, takže i ten, kdo hru dostane od vás, ji má celou.")},
       {&Label8, "Label8", 4080, 855,
        QStringLiteral("Autoři hru vytvořili bez nároku na odměnu. Chtějí ukázat těm, kdo se do televizní "
                       "soutěže ještě nepřihlásili telefonem, že není tak těžká, jak vypadá, a že stojí za to "
@@ -43,8 +42,8 @@ frmSplash::frmSplash(ProgramContext& context) : Screen(context, QStringLiteral("
        QStringLiteral("Také  poskytne mnoho zábavy a poučení těm, kteří se TV soutěže zúčastnit nemohou (mladší 18 "
                       "let, cizí státní příslušníci atd.) nebo se jí již zúčastnili.")},
       {&Label7, "Label7", 5520, 615,
-       QStringLiteral("Pokud by i v tomto případě docházelo k poškozování práv vlastníků, jsou autoři připraveni po "
-                      "projednání s oprávněnou osobou provést okamžitou nápravu.")},
+       QStringLiteral("Najdete-li ve hře chybnou nebo zastaralou otázku, dejte prosím vědět autorům hry. Klávesa F10 "
+                      "během otázky ukáže, ve kterém souboru otázka je a kdo ji napsal.")},
   };
   for (const auto& n : notices) {
     Label* l = Add<Label>(n.name, Picture1);

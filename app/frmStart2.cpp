@@ -13,6 +13,8 @@
 #include <QScreen>
 
 #include "app/frmStartUp.h"
+#include "core/twips.h"
+#include "questions/spaces.h"
 #include "questions/files.h"
 #include "resources/fonts.h"
 #include "ui/shared_state.h"
@@ -21,7 +23,7 @@
 bool frmStart2::UseNativeDialog = false;
 
 namespace {
-constexpr double kTw = 15.0;  // twips per pixel
+constexpr double kTw = kTwipsPerPixel;
 
 // The first line of start.dat is read whole up to this many bytes; nothing beyond is read.
 constexpr int kStartLineLimit = 64 * 1024;
@@ -32,7 +34,7 @@ StartChoice ParseStartLine(const QByteArray& firstLine) {
   StartChoice c;
   QByteArray line = firstLine;
   while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-  line = line.trimmed();
+  line = TrimSpaces(line);
   const auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
   if (line.size() != 3 || !digit(line[0]) || line[1] != '-' || !digit(line[2])) return c;
   c.valid = true;

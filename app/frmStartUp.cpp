@@ -5,24 +5,17 @@
 #include <QPainter>
 
 #include "app/frmSplash.h"
+#include "core/manifest.h"
+#include "core/twips.h"
 #include "questions/bank.h"
+#include "questions/spaces.h"
 #include "questions/files.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
 
-const char* const frmStartUp::kClips[14] = {"aud",    "ex",        "fade1",     "fade2",     "fade3",
-                                            "ff-int", "lights-r2", "lights-r3", "lights-st", "odpocet",
-                                            "r1",     "r23",       "r4",        "tel"};
-
-const char* const frmStartUp::kSounds[27] = {
-    "50-50.wav",   "aud.wav",     "bgm1.wav",   "bgm2.wav",   "bgm3.wav", "bgm4.wav",    "ex.wav",
-    "ff.wav",      "ff-cor.wav",  "ff-int.wav", "ff-let.wav", "ff-r.wav", "klakson.wav", "lights.wav",
-    "lights2.wav", "menu.wav",    "r1.wav",     "r2.wav",     "r3.wav",   "r4.wav",      "sel.wav",
-    "tel.wav",     "tel-end.wav", "w1.wav",     "w23.wav",    "w4.wav",   "zb.wav"};
-
 namespace {
 
-constexpr double kTw = 15.0;
+constexpr double kTw = kTwipsPerPixel;
 const QColor kGrey(192, 192, 192);
 
 // A titled frame with an etched border.
@@ -96,7 +89,7 @@ frmStartUp::frmStartUp(ProgramContext& context) : Screen(context, QStringLiteral
 }
 
 AnimationFormat FormatFromFirstLine(const QString& firstLine) {
-  if (firstLine.trimmed().endsWith(QLatin1String("MPEG"))) return {"mpg", "MPEG-1"};
+  if (TrimSpaces(firstLine).endsWith(QLatin1String("MPEG"))) return {"mpg", "MPEG-1"};
   return {"avi", "AVI"};
 }
 
@@ -145,7 +138,7 @@ void frmStartUp::RunChecks() {
   // Questions.
   Label1[0]->SetCaption(QStringLiteral("počítám otázky..."));
   rt.Pause(100);
-  Label1[1]->SetCaption(qbank::CountQuestions(rt.ProgramDir(), vars.PocetOtazek));
+  Label1[1]->SetCaption(qbank::CountQuestions(rt.ContentDir(), vars.PocetOtazek));
   rt.Pause(100);
 
   // Animation format. A gfx.ini that cannot be read counts as an empty line.
@@ -165,8 +158,8 @@ void frmStartUp::RunChecks() {
   // Clips.
   Label3[0]->SetCaption(QStringLiteral("kontroluji gfx..."));
   rt.Pause(100);
-  for (const char* clip : kClips)
-    if (!rt.Media().Playable(rt.ProgramPath(QStringLiteral("gfx/%1.%2").arg(QLatin1String(clip), vars.FormatAnimace))))
+  for (const QString& clip : manifest::Clips())
+    if (!rt.Media().Playable(rt.ProgramPath(QStringLiteral("gfx/%1.%2").arg(clip, vars.FormatAnimace))))
       graphicsOk_ = false;
   if (graphicsOk_)
     Label3[1]->SetCaption(QStringLiteral("OK"));
@@ -177,8 +170,8 @@ void frmStartUp::RunChecks() {
   // Sounds.
   Label4[0]->SetCaption(QStringLiteral("kontroluji sfx..."));
   rt.Pause(100);
-  for (const char* sound : kSounds)
-    if (!rt.Media().Playable(rt.ProgramPath(QStringLiteral("sfx/") + QLatin1String(sound)))) soundsOk_ = false;
+  for (const QString& sound : manifest::Sounds())
+    if (!rt.Media().Playable(rt.ProgramPath(QStringLiteral("sfx/%1.wav").arg(sound)))) soundsOk_ = false;
   if (soundsOk_)
     Label4[1]->SetCaption(QStringLiteral("OK"));
   else if (!AskToGoOn(QStringLiteral("Chybějící soubor(y) zvuků!"), Label4[1]))
@@ -200,11 +193,11 @@ void frmStartUp::RunChecks() {
   rt.Pause(100);
   // The rotation logs must stay writable; a missing one is written anew by the draw.
   for (int i = 1; i <= 15; ++i) {
-    const QString p = qbank::MainLogPath(rt.ProgramDir(), i);
+    const QString p = qbank::MainLogPath(rt.DataDir(), i);
     files::AddOwnerWrite(p);
   }
   for (int g = 1; g <= 5; ++g) {
-    const QString p = qbank::QualifierLogPath(rt.ProgramDir(), g);
+    const QString p = qbank::QualifierLogPath(rt.DataDir(), g);
     files::AddOwnerWrite(p);
   }
   rt.Pause(200);

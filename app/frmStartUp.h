@@ -30,10 +30,6 @@ class frmStartUp : public Screen {
   void Load() override;
   void Activate() override;
 
-  // What the checks look for, relative to the program folder.
-  static const char* const kClips[14];  // without the extension
-  static const char* const kSounds[27];
-
  private:
   void RunChecks();
   // Asks whether to start with the gap; No ends the program (false: return at once).

@@ -10,7 +10,6 @@ struct StepRow {
   int waitMs;              // suspense before the result
   const char* soundRight;  // relative to the program folder
   const char* soundWrong;
-  int securedRight;
   int securedWrong;    // the safe step below
   int animationRight;  // action of the animation screen
 };

@@ -1,9 +1,15 @@
 #include "core/savedgame.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
 
+#include "core/prizes.h"
 #include "questions/files.h"
 #include "questions/records.h"
+#include "questions/spaces.h"
 
 namespace saves {
 
@@ -12,9 +18,33 @@ namespace {
 constexpr int kSlotKeepLimit = 64 * 1024;
 }  // namespace
 
+QString StoreableName(const QString& name) {
+  QString out;
+  // Composed first, so that a letter typed as base + mark counts as the one
+  // letter the code page may well hold.
+  const QList<uint> points = name.normalized(QString::NormalizationForm_C).toUcs4();
+  for (const uint cp : points) {
+    const char32_t c = cp;
+    const QString ch = QString::fromUcs4(&c, 1);
+    if (QChar::category(cp) == QChar::Other_Control) {
+      out += QLatin1Char('?');
+      continue;
+    }
+    if (qbank::FitsCp1250(ch)) {
+      out += ch;
+      continue;
+    }
+    const QString plain = ch.normalized(QString::NormalizationForm_KD);
+    const QString base = plain.isEmpty() ? QString() : plain.left(1);
+    const bool usable = !base.isEmpty() && base != ch && base.at(0).isLetterOrNumber() && qbank::FitsCp1250(base);
+    out += usable ? base : QStringLiteral("?");
+  }
+  return out;
+}
+
 QByteArray Serialize(const SavedGameRecord& r) {
   QByteArray b;
-  b += qbank::FixedField(r.SavedName, 40);
+  b += qbank::FixedField(r.SavedName, kNameWidth);
   b += QByteArray(2, '\0');
   qbank::PutInt16(b, 40, r.NextQuestion);
   b += qbank::FixedField(r.SavedDate, 10);
@@ -32,7 +62,7 @@ SavedGameRecord Parse(const QByteArray& raw) {
   b.append(QByteArray(kSavedGameRecordSize - had, ' '));
   auto num = [&](int off) -> int16_t { return off + 2 <= had ? qbank::GetInt16(b, off) : 0; };
   SavedGameRecord r;
-  r.SavedName = qbank::DecodeCp1250(b.mid(0, 40));
+  r.SavedName = qbank::DecodeCp1250(b.mid(0, kNameWidth));
   r.NextQuestion = num(40);
   r.SavedDate = qbank::DecodeCp1250(b.mid(42, 10));
   r.SavedTime = qbank::DecodeCp1250(b.mid(52, 5));
@@ -42,8 +72,20 @@ SavedGameRecord Parse(const QByteArray& raw) {
   return r;
 }
 
-QString SlotPath(const QString& programDir, int slot) {
-  return programDir + QStringLiteral("/save/%1.sav").arg(slot, 2, 10, QLatin1Char('0'));
+SavedGameRecord RecordForSave(const GameToSave& game, const QDateTime& now) {
+  SavedGameRecord r;
+  r.SavedName = StoreableName(TrimSpaces(game.playerName)).left(kNameWidth);
+  r.NextQuestion = static_cast<int16_t>(game.nextQuestion);
+  r.SavedDate = now.date().toString(QStringLiteral("dd.MM.yyyy"));
+  r.SavedTime = now.time().toString(QStringLiteral("HH:mm"));
+  r.AudienceLeft = game.audienceLeft;
+  r.FiftyFiftyLeft = game.fiftyFiftyLeft;
+  r.PhoneLeft = game.phoneLeft;
+  return r;
+}
+
+QString SlotPath(const QString& dataDir, int slot) {
+  return dataDir + QStringLiteral("/save/%1.sav").arg(slot, 2, 10, QLatin1Char('0'));
 }
 
 std::optional<SlotRead> ReadSlot(const QString& path) {
@@ -52,12 +94,67 @@ std::optional<SlotRead> ReadSlot(const QString& path) {
   return SlotRead{Parse(*b), static_cast<int>(b->size())};
 }
 
-bool WriteSlot(const QString& path, const SavedGameRecord& r) {
-  // Whatever a regular file holds beyond the record is kept; the slot is
-  // replaced whole, and a link in its place is never written through.
-  QByteArray b = Serialize(r);
-  if (const auto old = files::ReadHead(path, kSlotKeepLimit); old && old->size() > b.size()) b += old->mid(b.size());
-  return files::WriteWhole(path, b);
+bool WriteSlot(const QString& path, const SavedGameRecord& r, QString* why) {
+  auto fail = [why](const QString& reason) {
+    if (why) *why = reason;
+    return false;
+  };
+  const QFileInfo info(path);
+  QByteArray beyond;  // what a longer file holds after the record
+  if (info.isSymLink()) {
+    // A link in the slot's place is replaced by the slot itself: what it points
+    // to is neither read nor changed.
+  } else if (info.exists()) {
+    if (info.isDir()) return fail(QStringLiteral("Na místě souboru %1 je složka.").arg(info.fileName()));
+    if (!info.isFile()) return fail(QStringLiteral("Soubor %1 nelze přepsat.").arg(info.fileName()));
+    // The mode bits, not only what this user may do: a file marked read-only
+    // stays untouched even for a user who could write it anyway.
+    constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!info.isWritable() || !(info.permissions() & kAnyWrite))
+      return fail(QStringLiteral("Soubor %1 je jen pro čtení.").arg(info.fileName()));
+    const auto old = files::ReadHead(path, kSlotKeepLimit);
+    if (!old) return fail(QStringLiteral("Soubor %1 nelze přečíst.").arg(info.fileName()));
+    beyond = old->mid(kSavedGameRecordSize);
+  }
+  if (!info.dir().exists()) return fail(QStringLiteral("Chybí složka %1.").arg(info.dir().dirName()));
+  // Through a temporary file and a rename: the slot is whole or not written at all.
+  if (!files::WriteWhole(path, Serialize(r) + beyond))
+    return fail(QStringLiteral("Do složky %1 nelze zapisovat.").arg(info.dir().dirName()));
+  return true;
+}
+
+QString LongDate(const QString& stored) {
+  static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s*$"));
+  const auto m = re.match(stored);
+  if (m.hasMatch()) {
+    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    if (d.isValid()) return QLocale(QLocale::Czech, QLocale::CzechRepublic).toString(d, QLocale::LongFormat);
+  }
+  return stored.trimmed();
+}
+
+QString ShortTime(const QString& stored) {
+  static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2}):(\\d{2})\\s*$"));
+  const auto m = re.match(stored);
+  if (m.hasMatch()) {
+    const QTime t(m.captured(1).toInt(), m.captured(2).toInt());
+    if (t.isValid()) return t.toString(QStringLiteral("H:mm"));
+  }
+  return stored.trimmed();
+}
+
+SlotListing ListSlot(const QString& path) {
+  SlotListing l;
+  if (!QFileInfo(path).isFile()) return l;
+  l.exists = true;
+  // An unreadable file lists as an occupied slot without a name.
+  const SavedGameRecord r = ReadSlot(path).value_or(SlotRead{}).record;
+  l.first = TrimSpaces(r.SavedName) + QStringLiteral("    ") + prizes::OdpovidajiciPenize(r.NextQuestion);
+  QStringList when;
+  for (const QString& part : {LongDate(r.SavedDate), ShortTime(r.SavedTime)})
+    if (!part.isEmpty()) when << part;
+  l.second = when.join(QStringLiteral("  "));
+  return l;
 }
 
 }  // namespace saves

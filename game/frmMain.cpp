@@ -1,137 +1,17 @@
-// The main game screen: its layout, the screen load and the question cycle.
+// The main game screen: the screen load and the question cycle.
 #include "game/frmMain.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 #include "core/prizes.h"
 #include "core/savedgame.h"
 #include "questions/bank.h"
+#include "questions/spaces.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
-
-namespace {
-const QColor kNoticeBlue(0, 0, 192);
-}
-
-frmMain::frmMain(ProgramContext& context) : Screen(context, QStringLiteral("frmMain")) {
-  BackColor = Qt::black;
-  // Back to front: bars and pictures, then the texts above them.
-  const struct {
-    Image** image;
-    const char* name;
-    double left, top, width, height;
-  } images[] = {{&imgZadani, "imgZadani", 0, 4440, 9600, 1425}, {&imgStupnice, "imgStupnice", 6840, -20, 2550, 4665},
-                {&imgN5050, "imgN5050", 1440, 3600, 1080, 705}, {&imgNTel, "imgNTel", 2880, 3600, 1080, 705},
-                {&imgNDiv, "imgNDiv", 4320, 3600, 1080, 705},   {&imgA, "imgA", 0, 5880, 4800, 555},
-                {&imgB, "imgB", 4800, 5880, 4800, 555},         {&imgC, "imgC", 0, 6600, 4800, 555},
-                {&imgD, "imgD", 4800, 6600, 4800, 555}};
-  for (const auto& i : images) {
-    *i.image = Add<Image>(i.name);
-    (*i.image)->Move(i.left, i.top, i.width, i.height);
-  }
-
-  lblZadani = Add<Label>("lblZadani");
-  lblZadani->Font = {"MS Sans Serif", 13.5, false};
-  lblZadani->Alignment = TextAlign::Center;
-  lblZadani->Move(900, 4955, 7800, 380);
-  const struct {
-    Label** l;
-    const char* n;
-    double x, y;
-  } answerLabels[] = {{&lblA, "lblA", 1200, 6000},
-                      {&lblB, "lblB", 6000, 6000},
-                      {&lblC, "lblC", 1200, 6720},
-                      {&lblD, "lblD", 6000, 6720}};
-  for (const auto& a : answerLabels) {
-    *a.l = Add<Label>(a.n);
-    (*a.l)->Font = {"MS Sans Serif", 13.5, false};
-    (*a.l)->Move(a.x, a.y, 3500, 375);
-  }
-
-  picFade = Add<PictureBox>("picFade");
-  picFade->Move(870, 315, 5100, 2865);
-  WMPfade = Add<MediaPlayer>("WMPfade", -1, picFade, true);
-  WMPfade->Move(0, 0, 5100, 2865);
-
-  picNDivGraf = Add<PictureBox>("picNDivGraf");
-  picNDivGraf->Move(2220, 170, 2400, 3150);
-  picNDivGraf->SetPictureImage(res::ScreenPicture("frmMain.picNDivGraf"), QString());
-  AddAudienceGraph(this, picNDivGraf, 1335, {&colNDivA, &colNDivB, &colNDivC, &colNDivD},
-                   {&lblNDivA, &lblNDivB, &lblNDivC, &lblNDivD});
-
-  Shape1 = Add<Shape>("Shape1");
-  Shape1->FillColor = Qt::black;
-  Shape1->Move(0, 4560, 9600, 2655);
-  Shape1->SetVisible(false);
-
-  picMenu[0] = Add<PictureBox>("picMenu", 0, nullptr);
-  picMenu[0]->Move(120, 105, 1035, 300);
-  const double menuX[4] = {0, 0, 1035, 2940}, menuW[4] = {0, 1035, 2025, 2280};
-  for (int i = 1; i <= 3; ++i) {
-    picMenu[i] = Add<PictureBox>("picMenu", i, picMenu[0]);
-    picMenu[i]->Move(menuX[i], 0, menuW[i], 300);
-    picMenu[i]->BackColor = QColor(0, 0, 160);
-    picMenu[i]->SetPictureImage(res::ScreenPicture(QStringLiteral("frmMain.picMenu(%1)").arg(i)), QString());
-  }
-
-  // The two notices: a blue box with one line of large white text.
-  const auto notice = [this](const char* box, const char* label, QRectF boxRect, QRectF labelRect, const QString& text,
-                             PictureBox** boxOut, Label** labelOut) {
-    *boxOut = Add<PictureBox>(box);
-    (*boxOut)->BackColor = kNoticeBlue;
-    (*boxOut)->Move(boxRect.x(), boxRect.y(), boxRect.width(), boxRect.height());
-    *labelOut = Add<Label>(label, *boxOut);
-    (*labelOut)->Font = {"Arial", 15.75, true};
-    (*labelOut)->Alignment = TextAlign::Center;
-    (*labelOut)->WordWrap = true;
-    (*labelOut)->Move(labelRect.x(), labelRect.y(), labelRect.width(), labelRect.height());
-    (*labelOut)->SetCaption(text);
-  };
-  notice("picUlozeni", "lblUlozeni", {1373, 5040, 6855, 1455}, {345, 360, 6120, 690},
-         QStringLiteral("Hra bude přerušena a uložena po správném zodpovězení této otázky."), &picUlozeni, &lblUlozeni);
-  notice("picMimoS", "lblMimoS", {1440, 5220, 6735, 1095}, {105, 360, 6480, 450},
-         QStringLiteral("Zkuste si tipnout mimo soutěž..."), &picMimoS, &lblMimoS);
-
-  txtNTelVypis = Add<TextBox>("txtNTelVypis");
-  txtNTelVypis->MultiLine = true;
-  txtNTelVypis->BackColor = QColor(0, 0, 64);
-  txtNTelVypis->ForeColor = Qt::white;
-  txtNTelVypis->Font = {"MS Sans Serif", 9.75, false};
-  txtNTelVypis->Move(293, 4800, 9015, 2295);
-  txtNTelVypis->SetVisible(false);
-
-  WMP1 = Add<MediaPlayer>("WMP1", -1, nullptr, false);
-  WMP2 = Add<MediaPlayer>("WMP2", -1, nullptr, false);
-  WMP3 = Add<MediaPlayer>("WMP3", -1, nullptr, true);
-  WMP3->Move(0, -2500, 9600, 2400);
-  WMP1->SetLooping(true);  // the music beds loop while the player thinks
-
-  tmrZobrazeniOtazky = AddTimer("tmrZobrazeniOtazky", 1000, true);
-  tmrZvuk = AddTimer("tmrZvuk", 0, true);
-  tmrBlik = AddTimer("tmrBlik", 350, true);
-  tmrCastka = AddTimer("tmrCastka", 1000, false);
-  tmrMimoS = AddTimer("tmrMimoS", 15000, false);
-  tmrUlozeni = AddTimer("tmrUlozeni", 1000, false);
-  tmrNTel1 = AddTimer("tmrNTel1", 0, false);
-  tmrNTel2 = AddTimer("tmrNTel2", 62, false);
-
-  tmrZobrazeniOtazky->OnTick = [this] { RevealTick(); };
-  tmrZvuk->OnTick = [this] { ResultTick(); };
-  tmrBlik->OnTick = [this] { BlinkTickFired(); };
-  tmrCastka->OnTick = [this] { HandOverTick(); };
-
-  const struct {
-    Control* c;
-    const char* letter;
-  } answerClicks[] = {{imgA, "A"}, {lblA, "A"}, {imgB, "B"}, {lblB, "B"},
-                      {imgC, "C"}, {lblC, "C"}, {imgD, "D"}, {lblD, "D"}};
-  for (const auto& a : answerClicks) {
-    const QString letter = QString::fromLatin1(a.letter);
-    a.c->OnClick = [this, letter] { ChooseAnswer(letter); };
-  }
-}
 
 QString frmMain::Path(const QString& rel) const {
   return Rt().ProgramPath(rel);
@@ -146,8 +26,22 @@ void frmMain::PlayMusic(const QString& rel) {
   WMP1->Play();
 }
 
+void frmMain::RestartMusicByStep() {
+  const int step = Vars().frmMain.HodnotaOtazky;
+  if (step >= 1 && step <= 5) {
+    PlayMusic("sfx/bgm1.wav");
+  } else if (step >= 6 && step <= 10) {
+    PlayMusic("sfx/bgm2.wav");
+  } else if (step >= 11 && step <= 14) {
+    PlayMusic("sfx/bgm3.wav");
+  } else if (step == 15) {
+    PlayMusic("sfx/bgm4.wav");
+  }
+}
+
 // ---- screen load ---------------------------------------------------------------
 void frmMain::Load() {
+  Loading = true;
   auto& v = Vars().frmMain;
   // The countdown clip of the phone call is prepared out of sight.
   WMP3->AutoSize = true;
@@ -192,11 +86,12 @@ void frmMain::Load() {
   if (v.NTelefon != kTrue) imgNTel->SetPicture("N-telx");
 
   NacistOtazku();
+  Loading = false;
 }
 
 bool frmMain::ResumeSavedGame() {
   auto& v = Vars().frmMain;
-  const QString path = saves::SlotPath(Rt().ProgramDir(), Vars().frmLoad.LoadPos);
+  const QString path = saves::SlotPath(Rt().DataDir(), Vars().frmLoad.LoadPos);
   const auto read = saves::ReadSlot(path);
   if (!read) return false;  // gone or unreadable
   Rt().DoEvents();
@@ -204,7 +99,7 @@ bool frmMain::ResumeSavedGame() {
   QFile::remove(path);
   const saves::SavedGameRecord& r = read->record;
   if (read->bytesRead < saves::kSavedGameRecordSize || r.NextQuestion < 2 || r.NextQuestion > 15) return false;
-  Vars().frmMenu.PlayerName = r.SavedName.trimmed();
+  Vars().frmMenu.PlayerName = TrimSpaces(r.SavedName);
   v.N5050 = r.FiftyFiftyLeft;
   v.NDivaci = r.AudienceLeft;
   v.NTelefon = r.PhoneLeft;
@@ -229,7 +124,7 @@ void frmMain::NacistOtazku() {
   BlinkTick = 0;
   RevealTickCount = 0;
   Shape1->SetVisible(false);
-  PhoneTypePos = 0;
+  phone_.PhoneTypePos = 0;
   txtNTelVypis->SetText(QString());
 
   EnableInput();
@@ -262,8 +157,8 @@ void frmMain::NacistOtazku() {
 
   imgStupnice->SetPicture(QStringLiteral("S%1").arg(step, 2, 10, QLatin1Char('0')));
 
-  const qbank::Draw drawn =
-      qbank::DrawMainQuestion(rt.ProgramDir(), step, Vars().frmStartUp.PocetOtazek, rt.Random(), RecentNumbers);
+  const qbank::Draw drawn = qbank::DrawMainQuestion(rt.ContentDir(), rt.DataDir(), step, Vars().frmStartUp.PocetOtazek,
+                                                    rt.Random(), RecentNumbers);
   if (!drawn.ok) {
     EndWithoutQuestions();
     return;
@@ -272,11 +167,11 @@ void frmMain::NacistOtazku() {
   rt.Log("question " + rt.JournalPath(drawn.path));
 
   if (auto rec = qbank::ReadQuestionFile(v.SouborOtazky)) CurrentQuestion = *rec;  // else the previous one stays
-  lblZadani->SetCaption(CurrentQuestion.QuestionText.trimmed());
-  lblA->SetCaption(CurrentQuestion.AnswerA.trimmed());
-  lblB->SetCaption(CurrentQuestion.AnswerB.trimmed());
-  lblC->SetCaption(CurrentQuestion.AnswerC.trimmed());
-  lblD->SetCaption(CurrentQuestion.AnswerD.trimmed());
+  lblZadani->SetCaption(TrimSpaces(CurrentQuestion.QuestionText));
+  lblA->SetCaption(TrimSpaces(CurrentQuestion.AnswerA));
+  lblB->SetCaption(TrimSpaces(CurrentQuestion.AnswerB));
+  lblC->SetCaption(TrimSpaces(CurrentQuestion.AnswerC));
+  lblD->SetCaption(TrimSpaces(CurrentQuestion.AnswerD));
 
   FitQuestionLabel();
 
@@ -298,6 +193,15 @@ void frmMain::EndWithoutQuestions() {
   // Nothing left to draw for this step: say so and leave the game orderly.
   tmrZobrazeniOtazky->Stop();
   WMP1->Stop();
+  if (Loading) {
+    // The screen that opened the game closes itself only after this load; the
+    // game ends once that hand-over is complete, as any game ends.
+    QPointer<frmMain> self(this);
+    Rt().Post([self] {
+      if (self && !self->IsClosing()) self->EndWithoutQuestions();
+    });
+    return;
+  }
   Rt().MessageBox(QStringLiteral("Otazovna"),
                   QStringLiteral("Pro otázku za %1 nemá hra žádnou otázku k dispozici.\r\nHra končí.")
                       .arg(prizes::OdpovidajiciPenize(Vars().frmMain.HodnotaOtazky)),
@@ -405,30 +309,4 @@ void frmMain::ShowFadeFrame() {
   WMPfade->Stop();
   picFade->SetVisible(true);
   WMPfade->SetTop(9999);
-}
-
-void frmMain::SlideMenuBar(int direction) {
-  auto& rt = Rt();
-  if (direction == 0) {
-    while (picMenu[0]->Width() > 1035) {
-      picMenu[0]->SetWidth(picMenu[0]->Width() - 45);
-      rt.DoEvents();
-    }
-  } else if (!OutOfCompetition) {
-    while (picMenu[0]->Width() < 5220 && !InputLocked) {
-      picMenu[0]->SetWidth(picMenu[0]->Width() + 45);
-      rt.DoEvents();
-    }
-  }
-}
-
-void frmMain::KeyUp(int& keyCode, int) {
-  // The answer keys act as clicks on the visible answers.
-  const struct {
-    int code;
-    Label* label;
-    const char* letter;
-  } answerKeys[] = {{'A', lblA, "A"}, {'B', lblB, "B"}, {'C', lblC, "C"}, {'D', lblD, "D"}};
-  for (const auto& k : answerKeys)
-    if (keyCode == k.code && k.label->Visible()) ChooseAnswer(QString::fromLatin1(k.letter));
 }

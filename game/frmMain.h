@@ -42,7 +42,15 @@ class frmMain : public Screen {
 
   // ---- screen events ----
   void Load() override;
+  void KeyDown(int& keyCode, int shift) override;
   void KeyUp(int& keyCode, int shift) override;
+
+  // How long each 45-twip step of the sliding menu bar takes, in the window
+  // and in virtual time alike.
+  static constexpr int kMenuBarStepMs = 4;
+  // The notices' dark blue and the bright blue of their blinks.
+  static constexpr QColor kNoticeDark{0, 0, 192};
+  static constexpr QColor kNoticeBright{0, 0, 255};
 
  private:
   // question cycle
@@ -54,6 +62,7 @@ class frmMain : public Screen {
   void ShowFadeFrame();
   void EndWithoutQuestions();
   void ShowMenuAndClose();
+  void RestartMusicByStep();
   // answering
   void ChooseAnswer(const QString& letter);
   void LockAnswer();
@@ -63,12 +72,30 @@ class frmMain : public Screen {
   void HandOverTick();
   Image* BarOf(const QString& letter) const;
   Label* LabelOf(const QString& letter) const;
-  // audience graph
+  // audience poll
+  void ClickAudience();
   void GenerateAudienceVote();
   void HideAudienceGraph();
   void ZobrazitGrafNDiv();
-  // menu bar
+  // 50:50
+  void ClickFiftyFifty();
+  void RemoveAnswer(int number);
+  // phone call
+  void ClickPhone();
+  void ComposeFriendAnswer();
+  void PhoneTypeTick();
+  void PhoneCallTick();
+  // menu bar, save request, walking away
+  enum MenuPart { kMenuBar = 0, kMenuToggle = 1, kMenuSave = 2, kMenuWalkAway = 3 };  // picMenu(index)
   void SlideMenuBar(int direction);
+  void ClickMenu(int index);
+  void RequestSave();
+  void SaveNoticeTick();
+  void ClickSaveNotice();
+  void WalkAway();
+  void WalkAwayNoticeTick();
+  // keys
+  void ShowQuestionInfo();
 
   QString Path(const QString& rel) const;
   QString Clip(const QString& name) const;
@@ -84,6 +111,15 @@ class frmMain : public Screen {
   bool OutOfCompetition = false;
   bool FiftyFiftyThisQuestion = false;
   QStringList RecentNumbers;
-  int PhoneTypePos = 0;
-  AudienceVote Vote;  // as the graph shows it
+  // The phone call: what the friend says and how far it is typed.
+  struct PhoneCall {
+    QString PhoneQuestionText, PhoneAnswersLine;
+    QString FriendPick, FriendSecondPick;
+    int FriendSentence = 0;
+    QString FriendReply;
+    QString PhoneText;
+    int PhoneTypePos = 0;
+  } phone_;
+  AudienceVote Vote;     // as the graph shows it
+  bool Loading = false;  // inside the screen load, while the caller is still handing over
 };

@@ -133,11 +133,3 @@ void frmMain::OziveniPoOdpovedi() {
   }
   ShowMenuAndClose();
 }
-
-void frmMain::OziveniPoNDiv() {
-  // The audience lifeline goes on here once its animation is over.
-}
-
-void frmMain::OziveniPoNTel() {
-  // The phone lifeline goes on here once its animation is over.
-}

@@ -1,6 +1,8 @@
-// The audience vote drawn with every question and its bar graph.
+// The audience poll: the vote drawn with every question, its bar graph and
+// asking the audience.
 #include <cmath>
 
+#include "app/frmAnim.h"
 #include "game/frmMain.h"
 #include "ui/audience_graph.h"
 #include "ui/shared_state.h"
@@ -58,6 +60,29 @@ void frmMain::GenerateAudienceVote() {
   }
   for (int i = 0; i < 4; ++i) Vote.percent[static_cast<size_t>(i)] = shown[i];
   ShowVote(Vote, {colNDivA, colNDivB, colNDivC, colNDivD}, {lblNDivA, lblNDivB, lblNDivC, lblNDivD});
+}
+
+void frmMain::ClickAudience() {
+  auto& v = Vars().frmMain;
+  if (InputLocked || OutOfCompetition) return;
+  v.NDivNaTetoOt = kTrue;
+  imgNDiv->SetPicture("N-divx");
+  v.NDivaci = kFalse;
+  DisableInput();
+  Rt().DoEvents();
+  // The audience votes on the animation screen, which builds this graph and
+  // hands back to OziveniPoNDiv.
+  frmAnim::Start(Screens(), {4, QString(), HandBack(this, "OziveniPoNDiv", &frmMain::OziveniPoNDiv), Vote});
+  WMP1->Stop();
+  imgNDiv->SetEnabled(false);
+  imgNDiv->SetPointer(PointerShape::Default);
+}
+
+void frmMain::OziveniPoNDiv() {
+  ZobrazitGrafNDiv();
+  RestartMusicByStep();
+  EnableInput();
+  picFade->SetVisible(false);
 }
 
 void frmMain::HideAudienceGraph() {

@@ -1,11 +1,14 @@
 #include "media/real_backend.h"
+#include "core/twips.h"
 
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGraphicsVideoItem>
+#include <QKeyEvent>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMessageBox>
@@ -65,6 +68,11 @@ void RealTime::RequestFlush() {
   });
 }
 
+void RealTime::RunModal(const std::function<bool()>& done) {
+  QEventLoop loop;
+  while (!done()) loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
 // ---- random and calendar -------------------------------------------------------
 RealRandom::RealRandom() {
   Randomize();
@@ -84,8 +92,6 @@ QDateTime RealCalendar::Now() {
 
 // ---- media -------------------------------------------------------------------
 namespace {
-
-constexpr double kTwipsPerPixel = 15.0;
 
 class QtPlayer : public PlayerBackend {
  public:
@@ -156,8 +162,36 @@ bool RealMedia::Playable(const QString& absolutePath) {
 }
 
 // ---- dialogs and pointer -------------------------------------------------------
+namespace {
+
+// A message box that only its buttons close when it has no OK button: a box
+// with Yes and No must be answered, Esc and the window's close do nothing.
+class AnswerBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+  bool MustAnswer = false;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (MustAnswer && e->matches(QKeySequence::Cancel)) {
+      e->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (MustAnswer && !clickedButton()) {
+      e->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(e);
+  }
+};
+
+}  // namespace
+
 MsgAnswer RealDialogs::MessageBox(const QString& title, const QString& text, MsgButtons buttons, MsgIcon icon) {
-  QMessageBox box(Parent ? Parent() : nullptr);
+  AnswerBox box(Parent ? Parent() : nullptr);
   box.setWindowTitle(title);
   box.setText(text);
   switch (icon) {
@@ -186,8 +220,11 @@ MsgAnswer RealDialogs::MessageBox(const QString& title, const QString& text, Msg
   QPushButton* yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
   box.setDefaultButton(yes);
-  box.setEscapeButton(no);
-  box.exec();
+  box.MustAnswer = true;
+  // Only one of the two buttons ends it (clicked, or pressed with Enter or Space).
+  do {
+    box.exec();
+  } while (box.clickedButton() != yes && box.clickedButton() != no && !QCoreApplication::closingDown());
   return box.clickedButton() == no ? MsgAnswer::No : MsgAnswer::Yes;
 }
 

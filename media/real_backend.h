@@ -19,6 +19,7 @@ class RealTime : public QObject, public TimeBackend {
   void Wait(int ms) override;
   void ProcessPlatformEvents() override;
   void RequestFlush() override;
+  void RunModal(const std::function<bool()>& done) override;
 
  private:
   QElapsedTimer clock_;

@@ -20,20 +20,26 @@ void Runtime::Install(std::unique_ptr<TimeBackend> time, std::unique_ptr<MediaBa
 }
 
 void Runtime::SetProgramDir(const QString& dir) {
-  programDir_ = QDir(dir).absolutePath();
+  GameFolders f;
+  f.content = f.data = QDir(dir).absolutePath();
+  f.portable = true;
+  folders_ = f;
+}
+
+void Runtime::SetFolders(const GameFolders& folders) {
+  folders_ = folders;
+  folders_.content = QDir(folders.content).absolutePath();
+  folders_.data = QDir(folders.data).absolutePath();
 }
 
 QString Runtime::ProgramPath(const QString& relative) const {
-  QString r = relative;
-  r.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  if (!r.startsWith(QLatin1Char('/'))) r.prepend(QLatin1Char('/'));
-  return programDir_ + r;
+  return folders_.Path(relative);
 }
 
 QString Runtime::JournalPath(const QString& absolute) const {
-  QString p = absolute;
-  if (p.startsWith(programDir_ + "/")) p = p.mid(programDir_.size() + 1);
-  return p;
+  for (const QString& root : {folders_.data, folders_.content})
+    if (absolute.startsWith(root + "/")) return absolute.mid(root.size() + 1);
+  return absolute;
 }
 
 QString EscapeText(const QString& s) {
@@ -134,6 +140,19 @@ void Runtime::Pause(int ms) {
   time_->Wait(ms);
   --blocked_;
   time_->RequestFlush();
+}
+
+void Runtime::RunModal(const std::function<bool()>& done) {
+  if (ended_) return;
+  // As at the top level: input and timers run as they come, even though the
+  // handler that opened the modal screen is still on the stack. The end of
+  // the program ends the loop too.
+  const auto over = [this, &done] { return ended_ || done(); };
+  const int saved = running_;
+  running_ = 0;
+  RunPending();
+  if (!over()) time_->RunModal(over);
+  running_ = saved;
 }
 
 MsgAnswer Runtime::MessageBox(const QString& title, const QString& text, MsgButtons b, MsgIcon icon) {

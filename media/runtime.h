@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "media/folders.h"
 #include "media/services.h"
 #include "questions/random.h"
 
@@ -32,11 +33,17 @@ class Runtime {
                std::unique_ptr<DialogBackend> dialogs, std::unique_ptr<PointerBackend> pointer,
                std::unique_ptr<RandomSource> rnd, std::unique_ptr<CalendarClock> clock);
   void SetJournal(Journal* j) { journal_ = j; }
+  // A portable program folder: content and what the game writes in one place.
   void SetProgramDir(const QString& dir);
-  const QString& ProgramDir() const { return programDir_; }
-  // The program folder followed by a relative path written either with "\" or "/".
+  void SetFolders(const GameFolders& folders);
+  const GameFolders& Folders() const { return folders_; }
+  // Where qst/, gfx/, sfx/ and gfx.ini are read from.
+  const QString& ContentDir() const { return folders_.content; }
+  // Where start.dat, logs/ and save/ are written.
+  const QString& DataDir() const { return folders_.data; }
+  // A relative game path written either with "\" or "/", in the folder it belongs to.
   QString ProgramPath(const QString& relative) const;
-  // A path inside the program folder as the journal shows it ("sfx/bgm1.wav").
+  // A path inside the game's folders as the journal shows it ("sfx/bgm1.wav").
   QString JournalPath(const QString& absolute) const;
 
   TimeBackend& Time() { return *time_; }
@@ -56,6 +63,8 @@ class Runtime {
   void ForgetTimer(GameTimer* t);  // stopped / destroyed: drop any pending tick
   void DoEvents();                 // let pending events run once
   void Pause(int ms);              // pending events once, then a blocking wait
+  // Everything runs on as usual until `done` is true (a modal screen's loop).
+  void RunModal(const std::function<bool()>& done);
   bool Blocked() const { return blocked_ > 0; }
   // Handlers run inside a scope; screens closed meanwhile are destroyed only
   // when no handler is on the stack any more.
@@ -95,7 +104,7 @@ class Runtime {
   std::unique_ptr<RandomSource> rnd_;
   std::unique_ptr<CalendarClock> clock_;
   Journal* journal_ = nullptr;
-  QString programDir_;
+  GameFolders folders_;
   std::deque<std::function<void()>> inputs_;
   std::deque<std::function<void()>> posted_;
   std::vector<GameTimer*> dueTimers_;

@@ -33,6 +33,9 @@ class TimeBackend : public RuntimeBound {
   virtual void Wait(int ms) = 0;              // the blocking part of a pause
   virtual void ProcessPlatformEvents() = 0;   // window system events (real) / nothing (virtual)
   virtual void RequestFlush() = 0;            // run pending work soon
+  // Lets the program run on (events, input, timers) until `done` says so:
+  // the loop a modal screen keeps its caller in.
+  virtual void RunModal(const std::function<bool()>& done) = 0;
 };
 
 class CalendarClock {

@@ -65,6 +65,10 @@ void VirtualTime::Wait(int ms) {
   QueueOverdue();
 }
 
+void VirtualTime::RunModal(const std::function<bool()>& done) {
+  if (DuringModal) DuringModal(done);
+}
+
 float VirtualRandom::Rnd() {
   if (!queued_.empty()) {
     const float v = queued_.front();

@@ -17,6 +17,7 @@ class VirtualTime : public TimeBackend {
   void Wait(int ms) override;
   void ProcessPlatformEvents() override {}
   void RequestFlush() override {}
+  void RunModal(const std::function<bool()>& done) override;
 
   qint64 Now() const { return now_; }
   // Earliest due time of a ticking timer, or -1.
@@ -30,6 +31,10 @@ class VirtualTime : public TimeBackend {
   // While the program waits in a pause, the driver runs its script up to the
   // pause's end (inputs queue, dumps show the state at their time).
   std::function<void(qint64 until)> DuringPause;
+  // While a modal screen is open, the driver runs its script on (time moves,
+  // input arrives) until `done`. Without a driver nothing could change, so
+  // the modal loop ends at once.
+  std::function<void(const std::function<bool()>& done)> DuringModal;
 
  private:
   GameTimer* Earliest() const;

@@ -6,6 +6,10 @@
 #include "app/frmCredits.h"
 #include "core/savedgame.h"
 #include "game/frmMain.h"
+#include "menu/frmLoad.h"
+#include "menu/frmRules.h"
+#include "qualifier/frmFFdraw.h"
+#include "questions/spaces.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
@@ -159,7 +163,7 @@ void frmMenu::Hover(Label* entry) {
 // ---- new game -----------------------------------------------------------------
 void frmMenu::NewGameClick() {
   picMenu->SetVisible(false);
-  txtJmeno->SetText(Vars().frmMenu.PlayerName.trimmed());
+  txtJmeno->SetText(TrimSpaces(Vars().frmMenu.PlayerName));
   txtJmeno->SelStart = static_cast<int>(txtJmeno->Text().size());
   ShowModeMark();
   picSetNew->SetVisible(true);
@@ -202,16 +206,14 @@ void frmMenu::KeyPress(int& ascii) {
   }
   if (ascii == keys::kEnter) {
     ascii = 0;
-    if (picSetNew->Visible() && !txtJmeno->Text().trimmed().isEmpty()) StartGame();
+    if (picSetNew->Visible() && !TrimSpaces(txtJmeno->Text()).isEmpty()) StartGame();
   }
 }
 
 void frmMenu::StartGame() {
   const bool skip = Vars().frmMenu.skipFF == kTrue;
-  // Without the qualifier screens Enter waits.
-  if (!skip && !Screens().Knows("frmFFdraw")) return;
   WMPintro->Stop();
-  Vars().frmMenu.PlayerName = txtJmeno->Text().trimmed();
+  Vars().frmMenu.PlayerName = TrimSpaces(txtJmeno->Text());
   if (skip) {
     // The light show first; at its end the animation screen calls OZIVIT.
     frmAnim::Start(Screens(), {9, QStringLiteral("M"), HandBack(this, "OZIVIT", &frmMenu::OZIVIT), {}});
@@ -223,7 +225,7 @@ void frmMenu::StartGame() {
 void frmMenu::StartQualifier() {
   auto& rt = Rt();
   rt.SetAppPointer(AppPointer::Busy);
-  Screens().Show("frmFFdraw");
+  Screens().Show<frmFFdraw>();
   rt.SetAppPointer(AppPointer::Arrow);
   Close();
 }
@@ -232,19 +234,20 @@ void frmMenu::OZIVIT() {
   auto& rt = Rt();
   rt.SetAppPointer(AppPointer::Busy);
   rt.DoEvents();
-  Screens().Show<frmMain>();
+  const bool gameUp = Screens().Show<frmMain>() != nullptr;
   rt.SetAppPointer(AppPointer::Arrow);
-  Close();
+  // Without a main game on screen the menu stays: it is the screen left.
+  if (gameUp) Close();
 }
 
 // ---- continue -----------------------------------------------------------------
 void frmMenu::ContinueClick() {
-  const QString dir = Rt().ProgramDir();
+  const QString dir = Rt().DataDir();
   bool any = false;
   for (int slot = 1; slot <= saves::kSlotCount; ++slot)
     if (QFileInfo(saves::SlotPath(dir, slot)).isFile()) any = true;
   if (any) {
-    if (Screens().Knows("frmLoad")) Screens().Show("frmLoad");
+    Screens().Show<frmLoad>();
     return;
   }
   picMenu->SetEnabled(false);
@@ -273,7 +276,7 @@ void frmMenu::NoSavedClick() {
 
 // ---- rules and leaving ------------------------------------------------------------
 void frmMenu::RulesClick() {
-  if (Screens().Knows("frmRules")) Screens().Show("frmRules");
+  Screens().Show<frmRules>();
 }
 
 void frmMenu::QuitClick() {

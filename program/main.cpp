@@ -5,6 +5,9 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
+#include <cstdio>
+#include <optional>
+#include <string>
 
 #include "app/frmStart2.h"
 #include "media/display.h"
@@ -25,9 +28,35 @@ void OnSignal(int) {
   if (write(g_signalPipe[1], &c, 1) < 0) {
   }
 }
+// The game takes no options; these two only print and end, before any window opens.
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+  if (argc < 2) return std::nullopt;
+  const std::string a = argv[1];
+  if (argc == 2 && a == "--version") {
+    std::printf("otazovna %s\n", OTAZOVNA_VERSION);
+    return 0;
+  }
+  if (argc == 2 && a == "--help") {
+    std::printf(
+        "Usage: otazovna\n"
+        "       otazovna --help | --version\n"
+        "\n"
+        "A television-style quiz in Czech: fifteen questions to the top prize, three lifelines,\n"
+        "walking away, saved games and a qualifier round. The game takes no options.\n"
+        "\n"
+        "Its content (qst/, gfx/, sfx/, gfx.ini) is read from the program's own folder when that\n"
+        "folder holds it and can be written to; otherwise from the installed data folder, with\n"
+        "start.dat, logs/ and save/ kept in $XDG_DATA_HOME/otazovna (~/.local/share/otazovna).\n");
+    return 0;
+  }
+  std::fprintf(stderr, "otazovna: unknown option %s (try --help)\n", argv[1]);
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered = AnswerCommandLine(argc, argv)) return *answered;
   // MPEG-1 and AVI clips play through FFmpeg, without any other plugins.
   qputenv("QT_MEDIA_BACKEND", "ffmpeg");
   QApplication app(argc, argv);
@@ -42,9 +71,9 @@ int main(int argc, char** argv) {
   Runtime rt;
   rt.Install(std::make_unique<RealTime>(), std::make_unique<RealMedia>(), std::move(dialogs), std::move(pointer),
              std::make_unique<RealRandom>(), std::make_unique<RealCalendar>());
-  rt.SetProgramDir(QCoreApplication::applicationDirPath());
-  // A second copy on the same folder would tear the rotation logs and slots.
-  const files::FolderLock folderLock(rt.ProgramDir());
+  rt.SetFolders(ResolveGameFolders(DefaultFolderCandidates(QCoreApplication::applicationDirPath())));
+  // A second copy on the same player's folder would tear the rotation logs and slots.
+  const files::FolderLock folderLock(rt.DataDir());
   if (!folderLock.Held()) {
     rt.MessageBox(QStringLiteral("Otazovna"), program::kAlreadyRunning, MsgButtons::Ok, MsgIcon::Information);
     return 1;

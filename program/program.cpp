@@ -1,12 +1,21 @@
 #include "program/program.h"
 
+#include <QDir>
+
 #include "app/frmAnim.h"
 #include "app/frmCredits.h"
 #include "app/frmSplash.h"
 #include "app/frmStart2.h"
 #include "app/frmStartUp.h"
 #include "game/frmMain.h"
+#include "menu/frmLoad.h"
 #include "menu/frmMenu.h"
+#include "menu/frmRules.h"
+#include "menu/frmSave.h"
+#include "qualifier/frmFFcorrect.h"
+#include "qualifier/frmFFdraw.h"
+#include "qualifier/frmFFqst.h"
+#include "qualifier/frmFFresults.h"
 #include "ui/stage.h"
 
 namespace program {
@@ -19,10 +28,25 @@ void RegisterScreens(Stage& stage) {
   stage.Register<frmSplash>("frmSplash");
   stage.Register<frmCredits>("frmCredits");
   stage.Register<frmMenu>("frmMenu");
+  stage.Register<frmFFdraw>("frmFFdraw");
+  stage.Register<frmFFqst>("frmFFqst");
+  stage.Register<frmFFcorrect>("frmFFcorrect");
+  stage.Register<frmFFresults>("frmFFresults");
+  stage.Register<frmSave>("frmSave");
+  stage.Register<frmLoad>("frmLoad");
+  stage.Register<frmRules>("frmRules");
   stage.Bind<frmMenu>(Landmark::Menu);
+  stage.Bind<frmSave>(Landmark::Save);
 }
 
 void Start(Stage& stage) {
+  Runtime& rt = stage.Context().runtime;
+  // Said once, before anything else: the game plays on, but nothing it writes will last.
+  if (!rt.Folders().dataWritable)
+    rt.MessageBox(QStringLiteral("chyba"),
+                  QStringLiteral("Do složky %1 nelze zapisovat.\nHrát můžete, ale hry nelze ukládat.")
+                      .arg(QDir::toNativeSeparators(rt.DataDir())),
+                  MsgButtons::Ok, MsgIcon::Information);
   stage.Show<frmStart2>();
 }
 

@@ -1,11 +1,14 @@
 #include "program/sim_driver.h"
 
+#include <QClipboard>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <cstdio>
 
+#include "core/twips.h"
 #include "media/virtual_backend.h"
 #include "ui/screen.h"
 #include "ui/shared_state.h"
@@ -18,8 +21,16 @@ QString Num(double v) {
   return QString::number(v, 'f', 2);
 }
 
-const QStringList kVerbs = {"wait",   "until", "key", "keydown", "keyup", "type", "click", "poke", "move",
-                            "answer", "rnd",   "set", "date",    "show",  "dump", "state", "shot"};
+const QStringList kVerbs = {"wait", "until", "key",  "keydown", "keyup", "type",  "click", "move",     "answer",
+                            "rnd",  "set",   "date", "show",    "dump",  "state", "shot",  "clipboard", "poke"};
+
+// Keys without a character, by name.
+struct NamedKey {
+  const char* name;
+  int code;
+};
+constexpr NamedKey kEditKeys[] = {{"Tab", 9}, {"End", 35},   {"Home", 36}, {"Left", 37},
+                                  {"Up", 38}, {"Right", 39}, {"Down", 40}, {"Insert", 45}};
 
 }  // namespace
 
@@ -33,6 +44,7 @@ SimDriver::SimDriver(Stage& stage, VirtualTime* time, VirtualRandom* rnd, Virtua
       calendar_(calendar),
       out_(stdout) {
   time_->DuringPause = [this](qint64 until) { RunUntil(until, true); };
+  time_->DuringModal = [this](const std::function<bool()>& done) { RunUntil(-1, false, done); };
 }
 
 void SimDriver::Write(qint64 t, const QString& event) {
@@ -147,7 +159,7 @@ int SimDriver::Run() {
   return exitCode_;
 }
 
-void SimDriver::RunUntil(qint64 limit, bool blocked) {
+void SimDriver::RunUntil(qint64 limit, bool blocked, const std::function<bool()>& done) {
   auto& rt = rt_;
   auto reached = [&] { return limit >= 0 && time_->Now() >= limit; };
   for (;;) {
@@ -155,6 +167,7 @@ void SimDriver::RunUntil(qint64 limit, bool blocked) {
     // Inside a pause the script runs up to the pause's end; what comes at
     // that very moment runs after the program has gone on.
     if (blocked && reached()) return;
+    if (done && done()) return;
     if (next_ >= commands_.size()) {
       Finish(0);
       return;
@@ -243,6 +256,10 @@ bool SimDriver::DeliverKey(const QString& keyName, bool down, bool up, QString* 
     ascii = 8;
   } else if (name.startsWith('F') && name.mid(1).toInt() >= 1 && name.mid(1).toInt() <= 12) {
     code = keys::kF1 + name.mid(1).toInt() - 1;
+  } else if (const auto* k = std::find_if(std::begin(kEditKeys), std::end(kEditKeys),
+                                          [&](const NamedKey& e) { return name == QLatin1String(e.name); });
+             k != std::end(kEditKeys)) {
+    code = k->code;
   } else {
     *error = "unknown key \"" + keyName + "\"";
     return false;
@@ -250,11 +267,11 @@ bool SimDriver::DeliverKey(const QString& keyName, bool down, bool up, QString* 
   if (shift & keys::kAlt) ascii = 0;
   rt_.Log(QStringLiteral("key %1%2").arg(keyName, down && up ? "" : down ? " down" : " up"));
   if (down)
-    rt_.PostInput([this, code, shift, ascii] {
+    stage_.PostInput([this, code, shift, ascii] {
       stage_.DeliverKeyDown(code, shift);
       if (ascii) stage_.DeliverKeyPress(ascii);
     });
-  if (up) rt_.PostInput([this, code, shift] { stage_.DeliverKeyUp(code, shift); });
+  if (up) stage_.PostInput([this, code, shift] { stage_.DeliverKeyUp(code, shift); });
   return true;
 }
 
@@ -270,7 +287,7 @@ void SimDriver::Execute(Command& c, bool) {
                        : (ch >= '0' && ch <= '9')                   ? ch.unicode()
                        : ch == ' '                                  ? keys::kSpace
                                                                     : 0;
-      rt.PostInput([this, code, ascii] {
+      stage_.PostInput([this, code, ascii] {
         if (code) stage_.DeliverKeyDown(code, 0);
         stage_.DeliverKeyPress(ascii);
         if (code) stage_.DeliverKeyUp(code, 0);
@@ -278,11 +295,11 @@ void SimDriver::Execute(Command& c, bool) {
     }
   } else if (c.verb == "click") {
     const QString name = c.args[0];
-    rt.PostInput([this, name] { stage_.DeliverClick(name); });
+    stage_.PostInput([this, name] { stage_.DeliverClick(name); });
   } else if (c.verb == "poke") {
     // A click that tolerates a control the top screen does not have (random input).
     const QString name = c.args[0];
-    rt.PostInput([this, name] {
+    stage_.PostInput([this, name] {
       Screen* top = stage_.Top();
       if (top && top->FindControl(name))
         stage_.DeliverClick(name);
@@ -291,7 +308,13 @@ void SimDriver::Execute(Command& c, bool) {
     });
   } else if (c.verb == "move") {
     const QString name = c.args[0];
-    rt.PostInput([this, name] { stage_.DeliverMove(name); });
+    stage_.PostInput([this, name] { stage_.DeliverMove(name); });
+  } else if (c.verb == "clipboard") {
+    // What Ctrl+V or Shift+Insert will paste; \t and \n stand for a tab and a line break.
+    QString text = c.rest;
+    text.replace(QLatin1String("\\t"), QLatin1String("\t")).replace(QLatin1String("\\n"), QLatin1String("\n"));
+    QGuiApplication::clipboard()->setText(text);
+    rt.Log("clipboard \"" + EscapeText(text) + "\"");
   } else if (c.verb == "answer") {
     dialogs_->Queue(c.args[0] == "OK" ? MsgAnswer::Ok : c.args[0] == "Yes" ? MsgAnswer::Yes : MsgAnswer::No);
   } else if (c.verb == "rnd") {
@@ -320,7 +343,8 @@ void SimDriver::Execute(Command& c, bool) {
   } else if (c.verb == "shot") {
     // The top screen rendered at 640 x 480, for looking at a moment of the timeline.
     Screen* s = stage_.Top();
-    QImage img(qRound(s ? s->WidthTw() / 15 : 640), qRound(s ? s->HeightTw() / 15 : 480), QImage::Format_RGB32);
+    QImage img(qRound(s ? s->WidthTw() / kTwipsPerPixel : 640), qRound(s ? s->HeightTw() / kTwipsPerPixel : 480),
+               QImage::Format_RGB32);
     img.fill(Qt::black);
     if (s) {
       QPainter p(&img);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <functional>
 #include <vector>
 
 #include "media/runtime.h"
@@ -36,7 +37,8 @@ class SimDriver : public Journal {
     qint64 target = 0;
     int journalMark = 0;
   };
-  void RunUntil(qint64 limit, bool blocked);  // limit < 0: no limit
+  // limit < 0: no limit; returns early once `done` (a modal screen closed) holds.
+  void RunUntil(qint64 limit, bool blocked, const std::function<bool()>& done = {});
   void Execute(Command& c, bool blocked);
   void Fail(const Command& c, const QString& message, int code = 2);
   void Finish(int code);

@@ -1,4 +1,4 @@
-// otazovna-sim --dir DIR [--bare] < SCRIPT > JOURNAL
+// otazovna-sim [--dir DIR] [--bare] < SCRIPT > JOURNAL
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -26,15 +26,11 @@ int main(int argc, char** argv) {
     } else if (a == "--bare") {
       bare = true;
     } else {
-      std::fprintf(stderr, "usage: otazovna-sim --dir DIR [--bare] < SCRIPT > JOURNAL\n");
+      std::fprintf(stderr, "usage: otazovna-sim [--dir DIR] [--bare] < SCRIPT > JOURNAL\n");
       return 2;
     }
   }
-  if (dir.isEmpty()) {
-    std::fprintf(stderr, "usage: otazovna-sim --dir DIR [--bare] < SCRIPT > JOURNAL\n");
-    return 2;
-  }
-  if (!QDir(dir).exists()) {
+  if (!dir.isEmpty() && !QDir(dir).exists()) {
     std::fprintf(stderr, "otazovna-sim: no such program folder: %s\n", qPrintable(dir));
     return 2;
   }
@@ -64,9 +60,13 @@ int main(int argc, char** argv) {
 
   rt.Install(std::move(time), std::make_unique<VirtualMedia>(), std::move(dialogs), std::make_unique<VirtualPointer>(),
              std::move(rnd), std::move(calendar));
-  rt.SetProgramDir(dir);
+  // Without --dir the driver finds its folders the way the installed game does.
+  if (dir.isEmpty())
+    rt.SetFolders(ResolveGameFolders(DefaultFolderCandidates(QCoreApplication::applicationDirPath())));
+  else
+    rt.SetProgramDir(dir);
   rt.SetJournal(&driver);
-  const files::FolderLock folderLock(dir);
+  const files::FolderLock folderLock(rt.DataDir());
   if (!folderLock.Held()) {
     rt.MessageBox(QStringLiteral("Otazovna"), program::kAlreadyRunning, MsgButtons::Ok, MsgIcon::Information);
     rt.End(1);

@@ -36,8 +36,8 @@ const QRegularExpression& GroupName() {
 
 // Names in qst that are regular files (or links to one); folders, pipes and
 // devices are no question files whatever their names.
-QStringList QuestionFileNames(const QString& programDir) {
-  const QString qst = programDir + "/qst/";
+QStringList QuestionFileNames(const QString& contentDir) {
+  const QString qst = contentDir + "/qst/";
   QStringList out;
   for (const QString& name : QDir(qst).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
     if ((MainName().match(name).hasMatch() || GroupName().match(name).hasMatch()) && files::IsRegularFile(qst + name))
@@ -70,9 +70,9 @@ int EffectiveAvoid(const QSet<int>& onDisk, const QStringList& recent, int avoid
 
 }  // namespace
 
-QString CountQuestions(const QString& programDir, QuestionCounts& counts) {
+QString CountQuestions(const QString& contentDir, QuestionCounts& counts) {
   counts.fill(0);
-  for (const QString& name : QuestionFileNames(programDir)) {
+  for (const QString& name : QuestionFileNames(contentDir)) {
     if (MainName().match(name).hasMatch()) {
       const int n = name.left(2).toInt();
       if (n >= 1 && n <= 20) counts[n] += 1;
@@ -107,19 +107,19 @@ int AvoidCount(int fileCount) {
   return std::min(std::max(fileCount, 0) / 2, 50);
 }
 
-QString MainLogPath(const QString& programDir, int level) {
-  return programDir + "/logs/" + Two(level) + ".log";
+QString MainLogPath(const QString& dataDir, int level) {
+  return dataDir + "/logs/" + Two(level) + ".log";
 }
-QString QualifierLogPath(const QString& programDir, int group) {
-  return programDir + "/logs/F" + QString::number(group) + ".log";
+QString QualifierLogPath(const QString& dataDir, int group) {
+  return dataDir + "/logs/F" + QString::number(group) + ".log";
 }
 
-Draw DrawMainQuestion(const QString& programDir, int level, const QuestionCounts& counts, RandomSource& rnd,
-                      QStringList& recent) {
+Draw DrawMainQuestion(const QString& contentDir, const QString& dataDir, int level, const QuestionCounts& counts,
+                      RandomSource& rnd, QStringList& recent) {
   const QString ll = Two(level);
-  const QString logPath = MainLogPath(programDir, level);
+  const QString logPath = MainLogPath(dataDir, level);
   recent = ReadRotationLog(logPath);
-  const QSet<int> onDisk = NumbersOnDisk(QuestionFileNames(programDir), ll);
+  const QSet<int> onDisk = NumbersOnDisk(QuestionFileNames(contentDir), ll);
   // The attempts below would never end without a drawable file: say so instead.
   if (onDisk.isEmpty()) return {};
   const int avoid = EffectiveAvoid(onDisk, recent, (level >= 1 && level <= 20) ? AvoidCount(counts[level]) : 0);
@@ -129,13 +129,13 @@ Draw DrawMainQuestion(const QString& programDir, int level, const QuestionCounts
     if (!onDisk.contains(num)) continue;
     if (Avoided(nnn, recent, avoid)) continue;
     WriteRotationLog(logPath, nnn, recent);  // an unwritable log is skipped
-    return {true, programDir + "/qst/" + ll + "-" + nnn + ".qst", 0};
+    return {true, contentDir + "/qst/" + ll + "-" + nnn + ".qst", 0};
   }
 }
 
-Draw DrawQualifierQuestion(const QString& programDir, const QuestionCounts& counts, RandomSource& rnd,
-                           QStringList& recent) {
-  const QStringList names = QuestionFileNames(programDir);
+Draw DrawQualifierQuestion(const QString& contentDir, const QString& dataDir, const QuestionCounts& counts,
+                           RandomSource& rnd, QStringList& recent) {
+  const QStringList names = QuestionFileNames(contentDir);
   QSet<int> onDisk[6];
   bool any = false;
   for (int g = 1; g <= 5; ++g) {
@@ -150,12 +150,22 @@ Draw DrawQualifierQuestion(const QString& programDir, const QuestionCounts& coun
     const int num = static_cast<int>(r1 * 999.0f) + 1;
     const QString nnn = Three(num);
     if (!onDisk[g].contains(num)) continue;
-    const QString logPath = QualifierLogPath(programDir, g);
+    const QString logPath = QualifierLogPath(dataDir, g);
     recent = ReadRotationLog(logPath);
     if (Avoided(nnn, recent, EffectiveAvoid(onDisk[g], recent, AvoidCount(counts[15 + g])))) continue;
     WriteRotationLog(logPath, nnn, recent);
-    return {true, programDir + "/qst/F" + QString::number(g) + "-" + nnn + ".qst", g};
+    return {true, contentDir + "/qst/F" + QString::number(g) + "-" + nnn + ".qst", g};
   }
+}
+
+Draw DrawMainQuestion(const QString& programDir, int level, const QuestionCounts& counts, RandomSource& rnd,
+                      QStringList& recent) {
+  return DrawMainQuestion(programDir, programDir, level, counts, rnd, recent);
+}
+
+Draw DrawQualifierQuestion(const QString& programDir, const QuestionCounts& counts, RandomSource& rnd,
+                           QStringList& recent) {
+  return DrawQualifierQuestion(programDir, programDir, counts, rnd, recent);
 }
 
 }  // namespace qbank

@@ -18,8 +18,8 @@ inline constexpr int kRecentSize = 50;
 inline constexpr int kLogLineKeep = 8;
 inline constexpr int kLogScanLimit = 64 * 1024;
 
-// Counts the files of "<dir>/qst" and returns the counting text "main + qualifier".
-QString CountQuestions(const QString& programDir, QuestionCounts& counts);
+// Counts the files of "<contentDir>/qst" and returns the counting text "main + qualifier".
+QString CountQuestions(const QString& contentDir, QuestionCounts& counts);
 
 // 50 entries; missing lines read as empty.
 QStringList ReadRotationLog(const QString& path);
@@ -36,12 +36,18 @@ struct Draw {
 };
 
 // `recent` is the drawing screen's own list of the last numbers (filled here from the log).
+// The question files are read from "<contentDir>/qst", the rotation logs kept in "<dataDir>/logs".
+Draw DrawMainQuestion(const QString& contentDir, const QString& dataDir, int level, const QuestionCounts& counts,
+                      RandomSource& rnd, QStringList& recent);
+Draw DrawQualifierQuestion(const QString& contentDir, const QString& dataDir, const QuestionCounts& counts,
+                           RandomSource& rnd, QStringList& recent);
+// The same for a program folder that holds both.
 Draw DrawMainQuestion(const QString& programDir, int level, const QuestionCounts& counts, RandomSource& rnd,
                       QStringList& recent);
 Draw DrawQualifierQuestion(const QString& programDir, const QuestionCounts& counts, RandomSource& rnd,
                            QStringList& recent);
 
-QString MainLogPath(const QString& programDir, int level);
-QString QualifierLogPath(const QString& programDir, int group);
+QString MainLogPath(const QString& dataDir, int level);
+QString QualifierLogPath(const QString& dataDir, int group);
 
 }  // namespace qbank

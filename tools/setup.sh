@@ -3,11 +3,12 @@
 # builds the program folder build/otazovna/, then plays the game or runs every test.
 #   bash tools/setup.sh play   build and start the game
 #   bash tools/setup.sh test   build and run every test headless
+#   bash tools/setup.sh deb    build and make a .deb package in build/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-play}"
 
-packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev libqt6multimediawidgets6 qt6-qpa-plugins
+packages=(build-essential cmake appstream desktop-file-utils dpkg-dev file qt6-base-dev qt6-multimedia-dev libqt6multimediawidgets6 qt6-qpa-plugins
           libgl1-mesa-dev libavformat-dev libavcodec-dev libavutil-dev pkg-config ffmpeg sox fonts-liberation fonts-dejavu-core xvfb xauth x11-utils)
 missing=()
 for p in "${packages[@]}"; do
@@ -21,7 +22,10 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 jobs="$(nproc 2>/dev/null || echo 2)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The test build treats every compiler warning as an error.
+werror=OFF
+[ "$mode" = test ] && werror=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOTAZOVNA_WERROR="$werror"
 cmake --build build -j"$jobs"
 
 case "$mode" in
@@ -39,6 +43,8 @@ case "$mode" in
       UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       OTAZOVNA_MONKEY_SECONDS=300 OTAZOVNA_FUZZ_SECONDS=6 \
       ctest --output-on-failure -j"$jobs" ;;
+  deb)
+    cd build && cpack -G DEB ;;
   *)
-    echo "usage: bash tools/setup.sh play|test" >&2; exit 2 ;;
+    echo "usage: bash tools/setup.sh play|test|deb" >&2; exit 2 ;;
 esac

@@ -1,5 +1,7 @@
 #include "ui/audience_graph.h"
 
+#include <algorithm>
+
 void AddAudienceGraph(Screen* screen, PictureBox* panel, double columnCLeft, const std::array<Shape**, 4>& columns,
                       const std::array<Label**, 4>& labels) {
   const char* letters = "ABCD";
@@ -25,7 +27,9 @@ void AddAudienceGraph(Screen* screen, PictureBox* panel, double columnCLeft, con
 void ShowVote(const AudienceVote& vote, const std::array<Shape*, 4>& columns, const std::array<Label*, 4>& labels) {
   for (size_t i = 0; i < 4; ++i) {
     labels[i]->SetCaption(QString::number(vote.percent[i]) + "%");
-    const double h = vote.percent[i] * kGraphTwipsPerPercent;
+    // A question file may store shares outside 0 ... 100: the caption says what
+    // is stored, the column stays upright and inside its panel.
+    const double h = std::clamp(vote.percent[i], 0, 100) * kGraphTwipsPerPercent;
     columns[i]->Move(columns[i]->Left(), kGraphBaseLine - h, columns[i]->Width(), h);
   }
 }

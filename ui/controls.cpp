@@ -6,15 +6,14 @@
 #include <QPainter>
 #include <cmath>
 
+#include "core/twips.h"
 #include "media/probe.h"
 #include "media/runtime.h"
 #include "resources/bitmaps.h"
 #include "resources/fonts.h"
 #include "ui/screen.h"
 
-namespace {
-constexpr double kTwipsPerPixel = 15.0;
-}
+namespace {}
 
 // ---- item --------------------------------------------------------------------
 QRectF ControlItem::boundingRect() const {
@@ -179,6 +178,17 @@ QString Image::DumpExtra() const {
   return pictureName_.isEmpty() ? QString() : QStringLiteral("picture=%1").arg(pictureName_);
 }
 
+void PictureBox::SetBackColor(const QColor& c) {
+  if (c != BackColor)
+    screen_->Rt().Log(QStringLiteral("color %1.%2 %3 %4 %5")
+                          .arg(screen_->Name(), FullName())
+                          .arg(c.red())
+                          .arg(c.green())
+                          .arg(c.blue()));
+  BackColor = c;
+  Update();
+}
+
 void PictureBox::Paint(QPainter* p) {
   if (HasBack) p->fillRect(QRectF(0, 0, width_, height_), BackColor);
   if (!image_.isNull()) {
@@ -219,48 +229,57 @@ void LineCtl::Paint(QPainter* p) {
 }
 
 // ---- text box ----------------------------------------------------------------
+// The editing itself is in textbox_edit.cpp.
 void TextBox::SetText(const QString& t) {
   text_ = t;
   SelStart = std::min<int>(SelStart, text_.size());
+  SelLength = 0;
+  caretAtStart_ = false;
   Update();
   if (OnChange) OnChange();
 }
 
-void TextBox::TypeChar(QChar c) {
-  if (c.unicode() == keys::kBack) {
-    if (SelStart > 0) {
-      text_.remove(SelStart - 1, 1);
-      --SelStart;
-      Update();
-      if (OnChange) OnChange();
-    }
-    return;
-  }
-  if (c.unicode() < 32) return;
-  if (MaxLength > 0 && text_.size() >= MaxLength) return;
-  text_.insert(SelStart, c);
-  ++SelStart;
-  Update();
-  if (OnChange) OnChange();
+QRectF TextBox::TextRect() const {
+  return QRectF(45, 30, width_ - 90, height_ - 60);
 }
 
 void TextBox::Paint(QPainter* p) {
   p->fillRect(QRectF(0, 0, width_, height_), BackColor);
   p->setFont(Font.ToFont());
   p->setPen(ForeColor);
-  const QRectF r(45, 30, width_ - 90, height_ - 60);
-  p->drawText(r, MultiLine ? (Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap) : (Qt::AlignLeft | Qt::AlignVCenter),
-              text_);
-  if (screen_->Focus == this && !MultiLine) {
+  const QRectF r = TextRect();
+  const bool focused = screen_->Focus == this && !MultiLine;
+  if (focused && SelLength > 0) {
+    // The selection in inverted colours.
     const QFontMetricsF fm(Font.ToFont());
-    const double x = r.left() + fm.horizontalAdvance(text_.left(SelStart));
+    const double x0 = r.left() + fm.horizontalAdvance(text_.left(SelStart));
+    const double x1 = r.left() + fm.horizontalAdvance(text_.left(SelStart + SelLength));
+    p->fillRect(QRectF(x0, r.center().y() - fm.height() / 2, x1 - x0, fm.height()), ForeColor);
+  }
+  // A line break is CR LF, or a lone CR or LF while it is being typed.
+  QString shown = text_;
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  p->drawText(r, MultiLine ? (Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap) : (Qt::AlignLeft | Qt::AlignVCenter),
+              shown);
+  if (focused && SelLength > 0) {
+    const QFontMetricsF fm(Font.ToFont());
+    const double x0 = r.left() + fm.horizontalAdvance(text_.left(SelStart));
+    p->setPen(BackColor);
+    p->drawText(QRectF(x0, r.top(), r.right() - x0, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                text_.mid(SelStart, SelLength));
+  }
+  if (focused) {
+    const QFontMetricsF fm(Font.ToFont());
+    const double x = r.left() + fm.horizontalAdvance(text_.left(Caret()));
     p->setPen(QPen(ForeColor, 20));
     p->drawLine(QPointF(x, r.center().y() - fm.ascent() / 2 - 20), QPointF(x, r.center().y() + fm.ascent() / 2 + 20));
   }
 }
 
 QString TextBox::DumpExtra() const {
-  return QStringLiteral("text=\"%1\"").arg(EscapeText(text_));
+  return QStringLiteral("text=\"%1\" selstart=%2 sellength=%3")
+      .arg(EscapeText(text_), QString::number(SelStart), QString::number(SelLength));
 }
 
 // ---- media player ------------------------------------------------------------

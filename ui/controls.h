@@ -143,6 +143,8 @@ class PictureBox : public Image {
  public:
   using Image::Image;
   QColor BackColor{0, 0, 0};
+  // Changes the colour at run time; the journal gets "color SCREEN.NAME R G B".
+  void SetBackColor(const QColor& c);
   bool HasBack = true;
   bool Border = false;
   bool AutoSizeToPicture = false;
@@ -179,6 +181,12 @@ class LineCtl : public Control {
   double x1_, y1_, x2_, y2_;
 };
 
+// A text box. A one-line box edits as any text field does: the caret and a
+// selection move with the arrow keys, Home and End (with Shift they select),
+// Delete and Backspace remove, a click places the caret, a drag or a double
+// click selects, and the clipboard keys cut, copy and paste. Every change is
+// one character at a time as far as MaxLength goes, and each fires OnChange,
+// so a rule that sets MaxLength from the text holds for pastes too.
 class TextBox : public Control {
  public:
   using Control::Control;
@@ -189,14 +197,34 @@ class TextBox : public Control {
   FontSpec Font;
   QColor BackColor{255, 255, 255};
   QColor ForeColor{0, 0, 0};
+  // The selection: from SelStart, SelLength characters; the caret stands at
+  // its start or end. Without a selection the caret stands at SelStart.
   int SelStart = 0;
+  int SelLength = 0;
   std::function<void()> OnChange;
   void TypeChar(QChar c);  // a typed character (Backspace = 8)
+  // An editing key (key code and shift bits as the screens get them); false
+  // when the key means nothing to a text box.
+  bool EditKey(int keyCode, int shift);
+  // The mouse, at x twips from the control's left edge.
+  void MousePress(double x, bool extend);
+  void MouseDrag(double x);
+  void MouseDoubleClick(double x);
+  void Paste(const QString& text);
   void Paint(QPainter* p) override;
   QString DumpExtra() const override;
 
  private:
+  int Caret() const { return caretAtStart_ ? SelStart : SelStart + SelLength; }
+  int Anchor() const { return caretAtStart_ ? SelStart + SelLength : SelStart; }
+  void Select(int anchor, int caret);
+  bool RemoveSelection();
+  bool InsertOne(QChar c);
+  void Changed();
+  int IndexAt(double x) const;
+  QRectF TextRect() const;
   QString text_;
+  bool caretAtStart_ = false;
 };
 
 // A media player control. Only players that show a clip are visible.

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "core/twips.h"
 #include "media/real_backend.h"
 #include "resources/bitmaps.h"
 #include "ui/screen.h"
@@ -37,6 +38,10 @@ int KeyCodeOf(const QKeyEvent* e) {
       return 17;
     case Qt::Key_Alt:
       return 18;
+    case Qt::Key_End:
+      return 35;
+    case Qt::Key_Home:
+      return 36;
     case Qt::Key_Left:
       return 37;
     case Qt::Key_Up:
@@ -45,6 +50,8 @@ int KeyCodeOf(const QKeyEvent* e) {
       return 39;
     case Qt::Key_Down:
       return 40;
+    case Qt::Key_Insert:
+      return 45;
     default:
       return 0;
   }
@@ -101,7 +108,7 @@ void HostWindow::TopChanged(Screen* top) {
   top->Scene()->setBackgroundBrush(top->BackColor);
   setWindowTitle(top->Caption);
   if (!full_) {
-    const QSize px(qRound(top->WidthTw() / 15.0), qRound(top->HeightTw() / 15.0));
+    const QSize px(qRound(top->WidthTw() / kTwipsPerPixel), qRound(top->HeightTw() / kTwipsPerPixel));
     if (size() != px) resize(px);
     if (QScreen* sc = QGuiApplication::primaryScreen()) move(sc->geometry().center() - rect().center());
   }
@@ -176,8 +183,9 @@ void HostWindow::ApplyCursor() {
 void HostWindow::keyPressEvent(QKeyEvent* e) {
   const int code = KeyCodeOf(e);
   const int shift = VbShift(e->modifiers());
-  const QString text = e->text();
-  stage_.Context().runtime.PostInput([this, code, shift, text] {
+  // Alt combinations belong to the window system, not to the game.
+  const QString text = (shift & keys::kAlt) ? QString() : e->text();
+  stage_.PostInput([this, code, shift, text] {
     if (code) stage_.DeliverKeyDown(code, shift);
     if (!text.isEmpty()) {
       const int ascii = text.at(0).unicode();
@@ -191,7 +199,7 @@ void HostWindow::keyReleaseEvent(QKeyEvent* e) {
   const int code = KeyCodeOf(e);
   const int shift = VbShift(e->modifiers());
   if (!code) return;
-  stage_.Context().runtime.PostInput([this, code, shift] { stage_.DeliverKeyUp(code, shift); });
+  stage_.PostInput([this, code, shift] { stage_.DeliverKeyUp(code, shift); });
 }
 
 void HostWindow::mousePressEvent(QMouseEvent* e) {
@@ -201,10 +209,22 @@ void HostWindow::mousePressEvent(QMouseEvent* e) {
   if (!c) return;
   const QString name = pressedName_;
   Screen* s = shown_;
-  stage_.Context().runtime.PostInput([this, name, s] {
-    if (stage_.Top() != s) return;
+  const double x = LocalX(c, e->position());
+  const bool extend = e->modifiers() & Qt::ShiftModifier;
+  const bool twice = e->type() == QEvent::MouseButtonDblClick;
+  stage_.PostInput([this, name, s, x, extend, twice] {
+    if (stage_.Top() != s || s->IsClosing()) return;
     Control* c = s->FindControl(name);
-    if (c && c->EffectivelyVisible() && c->EffectivelyEnabled() && c->OnMouseDown) c->OnMouseDown(1, 0, 0, 0);
+    if (!c || !c->EffectivelyVisible() || !c->EffectivelyEnabled()) return;
+    // A text box takes the focus and puts its caret where it was clicked.
+    if (auto* box = dynamic_cast<TextBox*>(c)) {
+      if (twice) {
+        box->MouseDoubleClick(x);
+      } else {
+        box->MousePress(x, extend);
+      }
+    }
+    if (c->OnMouseDown) c->OnMouseDown(1, 0, 0, 0);
   });
 }
 
@@ -215,8 +235,8 @@ void HostWindow::mouseReleaseEvent(QMouseEvent* e) {
   const bool click = c && pressedScreen_ == s && name == pressedName_;
   pressedName_.clear();
   if (!c) return;
-  stage_.Context().runtime.PostInput([this, name, s, click] {
-    if (stage_.Top() != s) return;
+  stage_.PostInput([this, name, s, click] {
+    if (stage_.Top() != s || s->IsClosing()) return;
     Control* c = s->FindControl(name);
     if (!c || !c->EffectivelyVisible() || !c->EffectivelyEnabled()) return;
     if (c->OnMouseUp) c->OnMouseUp(1, 0, 0, 0);
@@ -226,13 +246,30 @@ void HostWindow::mouseReleaseEvent(QMouseEvent* e) {
 
 void HostWindow::mouseMoveEvent(QMouseEvent* e) {
   ApplyCursor();
+  if ((e->buttons() & Qt::LeftButton) && shown_ && pressedScreen_ == shown_ && !pressedName_.isEmpty()) {
+    // Dragging from inside a text box selects, wherever the pointer goes.
+    if (auto* box = dynamic_cast<TextBox*>(shown_->FindControl(pressedName_))) {
+      const QString name = pressedName_;
+      Screen* s = shown_;
+      const double x = LocalX(box, e->position());
+      stage_.PostInput([this, name, s, x] {
+        if (stage_.Top() != s || s->IsClosing()) return;
+        if (auto* box = dynamic_cast<TextBox*>(s->FindControl(name))) box->MouseDrag(x);
+      });
+      return;
+    }
+  }
   Control* c = ControlAt(e->position().toPoint());
   if (!c || !c->OnMouseMove) return;
   const QString name = c->FullName();
   Screen* s = shown_;
-  stage_.Context().runtime.PostInput([this, name, s] {
-    if (stage_.Top() != s) return;
+  stage_.PostInput([this, name, s] {
+    if (stage_.Top() != s || s->IsClosing()) return;
     Control* c = s->FindControl(name);
     if (c && c->EffectivelyVisible() && c->EffectivelyEnabled() && c->OnMouseMove) c->OnMouseMove(0, 0, 0, 0);
   });
+}
+
+double HostWindow::LocalX(Control* c, const QPointF& viewPos) const {
+  return c->Item()->mapFromScene(mapToScene(viewPos.toPoint())).x();
 }

@@ -31,6 +31,8 @@ class HostWindow : public QGraphicsView, public StageHost {
 
  private:
   Control* ControlAt(const QPoint& viewPos) const;
+  // Twips from the control's left edge.
+  double LocalX(Control* c, const QPointF& viewPos) const;
   void Fit();
   Screen* shown_ = nullptr;
   QString pressedName_;

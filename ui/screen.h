@@ -39,6 +39,8 @@ class Screen : public QObject {
   double HeightTw() const { return height_; }
   QColor BackColor{0, 0, 0};
   QString Caption = QStringLiteral("Otazovna");
+  // A modal screen keeps whoever showed it waiting until it closes; the
+  // screens beneath it get no input meanwhile.
   bool Modal = false;
 
   // Control construction; the screen owns them. Later controls lie above earlier ones.
@@ -79,6 +81,9 @@ class Screen : public QObject {
   // Unload: the stage removes the screen, stops its timers and players.
   void Close();
   bool IsClosed() const { return closed_; }
+  // From the start of its Unload on: no activation and no input reach it any more.
+  bool IsClosing() const { return closing_ || closed_; }
+  void MarkClosing() { closing_ = true; }
   void MarkClosed();
 
  private:
@@ -92,6 +97,7 @@ class Screen : public QObject {
   std::map<QString, Control*> byName_;
   std::vector<std::unique_ptr<GameTimer>> timers_;
   std::vector<GameTimer*> timerOrder_;
+  bool closing_ = false;
   bool closed_ = false;
   double nextZ_ = 1;
   friend class Control;

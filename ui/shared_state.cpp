@@ -56,7 +56,7 @@ std::vector<VariableEntry> VariableTable(SharedState& s) {
   t.push_back(Int("frmFFqst.level", &s.frmFFqst.level));
   t.push_back(Text("frmFFqst.answer", &s.frmFFqst.answer));
   t.push_back(Single("frmFFqst.AnswerTime", &s.frmFFqst.AnswerTime));
-  t.push_back(Text("frmFFcorrect.CorrectAnswer", &s.frmFFcorrect.CorrectAnswer));
+  t.push_back(Int("frmFFcorrect.CorrectAnswer", &s.frmFFcorrect.CorrectAnswer));
   t.push_back(Int("frmFFresults.NoWinner", &s.frmFFresults.NoWinner));
   t.push_back(Int("frmSplash.FULL", &s.frmSplash.FULL));
   t.push_back(Int("frmSplash.spusteno", &s.frmSplash.spusteno));

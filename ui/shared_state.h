@@ -4,6 +4,7 @@
 // few public procedures.
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -16,6 +17,15 @@ inline constexpr Flag kFalse = 0;
 inline Flag ToFlag(bool b) {
   return b ? kTrue : kFalse;
 }
+
+// A simulated contestant at one desk of the qualifier results.
+struct ContestantEntry {
+  QString Name;
+  float Time = 0;  // seconds, rounded to hundredths
+  Flag Correct = kFalse;
+};
+inline constexpr int kDeskCount = 10;
+using ContestantTable = std::array<ContestantEntry, kDeskCount>;
 
 struct SharedState {
   struct {
@@ -50,10 +60,13 @@ struct SharedState {
     float AnswerTime = 0;
   } frmFFqst;
   struct {
-    QString CorrectAnswer;
+    Flag CorrectAnswer = kFalse;
   } frmFFcorrect;
   struct {
     Flag NoWinner = kFalse;
+    // The contestants at the desks; kept while the screen is closed, so that a
+    // new question after nobody was right finds the same names.
+    ContestantTable Contestants{};
   } frmFFresults;
   struct {
     Flag FULL = kFalse, spusteno = kFalse;

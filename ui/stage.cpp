@@ -1,5 +1,6 @@
 #include "ui/stage.h"
 
+#include <QPointer>
 #include <algorithm>
 
 #include "media/runtime.h"
@@ -58,20 +59,35 @@ Screen* Stage::Show(const QString& name) {
   stack_.push_back(s);
   if (host_) host_->TopChanged(s);
   PostActivate(s);
+  if (s->Modal) {
+    RunModal(s);
+    return s->IsClosed() ? nullptr : s;
+  }
   return s;
 }
 
+void Stage::RunModal(Screen* s) {
+  // Events keep running (the modal screen's own activation first) until it
+  // has closed; only then does the caller of Show go on.
+  QPointer<Screen> modal(s);
+  Rt().RunModal([modal] { return !modal || modal->IsClosed(); });
+}
+
 void Stage::PostActivate(Screen* s) {
-  Rt().Post([this, s] {
-    // Only a screen that is still open and on top is activated.
-    if (s->IsClosed() || Top() != s) return;
-    Rt().Log("activate " + s->Name());
-    s->Activate();
+  QPointer<Screen> target(s);
+  Rt().Post([this, target] {
+    // Only a screen that is still open (not closing) and on top is activated.
+    if (!target || target->IsClosing() || Top() != target) return;
+    Rt().Log("activate " + target->Name());
+    target->Activate();
   });
 }
 
 void Stage::Close(Screen* s) {
-  if (!s || s->IsClosed()) return;
+  if (!s || s->IsClosing()) return;
+  // From here on the screen is on its way out: its Unload may let pending
+  // events run, and none of them may activate it again or give it input.
+  s->MarkClosing();
   const bool wasTop = Top() == s;
   s->Unload();
   s->MarkClosed();
@@ -101,14 +117,35 @@ void Stage::CloseAll() {
   while (!owned_.empty()) Close(owned_.back().get());
 }
 
-void Stage::DeliverKeyDown(int keyCode, int shift) {
+Screen* Stage::InputScreen() const {
   Screen* s = Top();
-  if (!s) return;
+  return s && !s->IsClosing() ? s : nullptr;
+}
+
+void Stage::PostInput(std::function<void()> deliver) {
+  Screen* top = Top();
+  QPointer<Screen> meant(top);
+  const bool hadScreen = top != nullptr;
+  Rt().PostInput([this, meant, hadScreen, deliver = std::move(deliver)] {
+    if (hadScreen && (!meant || meant->IsClosing())) {
+      Rt().Log(QStringLiteral("input dropped"));
+      return;
+    }
+    deliver();
+  });
+}
+
+void Stage::DeliverKeyDown(int keyCode, int shift) {
+  Screen* s = InputScreen();
+  if (!s || (shift & keys::kAlt)) return;
   s->KeyDown(keyCode, shift);
+  // What the screen lets through edits the text box that has the focus.
+  if (keyCode != 0 && !s->IsClosing() && s->Focus && s->Focus->EffectivelyVisible() && s->Focus->EffectivelyEnabled())
+    s->Focus->EditKey(keyCode, shift);
 }
 
 void Stage::DeliverKeyPress(int ascii) {
-  Screen* s = Top();
+  Screen* s = InputScreen();
   if (!s) return;
   s->KeyPress(ascii);
   if (ascii != 0 && !s->IsClosed() && s->Focus && s->Focus->EffectivelyVisible() && s->Focus->EffectivelyEnabled())
@@ -116,13 +153,13 @@ void Stage::DeliverKeyPress(int ascii) {
 }
 
 void Stage::DeliverKeyUp(int keyCode, int shift) {
-  Screen* s = Top();
-  if (!s) return;
+  Screen* s = InputScreen();
+  if (!s || (shift & keys::kAlt)) return;
   s->KeyUp(keyCode, shift);
 }
 
 void Stage::DeliverClick(const QString& controlName) {
-  Screen* s = Top();
+  Screen* s = InputScreen();
   if (!s) return;
   Control* c = s->FindControl(controlName);
   if (!c) {
@@ -143,7 +180,7 @@ void Stage::DeliverClick(const QString& controlName) {
 }
 
 void Stage::DeliverMove(const QString& controlName) {
-  Screen* s = Top();
+  Screen* s = InputScreen();
   if (!s) return;
   Control* c = s->FindControl(controlName);
   if (!c) {

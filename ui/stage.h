@@ -49,7 +49,8 @@ class Stage {
   T* Load() {
     return static_cast<T*>(Load(NameOf(typeid(T))));
   }
-  // Show: loads it if needed and puts it on top; activation follows.
+  // Show: loads it if needed and puts it on top; activation follows. A modal
+  // screen is run to its close before Show returns (nullptr then).
   template <class T>
   T* Show() {
     return static_cast<T*>(Show(NameOf(typeid(T))));
@@ -74,7 +75,13 @@ class Stage {
   void Reap();  // destroys closed screens (no handler of theirs may be running)
   void CloseAll();
 
-  // Input for the top screen.
+  // Queues input for the screen on top now. Input meant for a screen that has
+  // closed by the time it is delivered goes nowhere (it never reaches the
+  // screen that comes up in its place).
+  void PostInput(std::function<void()> deliver);
+
+  // Input for the top screen. A screen that is closing gets none, and Alt
+  // combinations are not the game's keys.
   void DeliverKeyDown(int keyCode, int shift);
   void DeliverKeyPress(int ascii);
   void DeliverKeyUp(int keyCode, int shift);
@@ -85,6 +92,8 @@ class Stage {
   using Factory = std::function<std::unique_ptr<Screen>(ProgramContext&)>;
   QString NameOf(std::type_index type) const;
   void PostActivate(Screen* s);
+  Screen* InputScreen() const;
+  void RunModal(Screen* s);
   Runtime& Rt() const { return context_.runtime; }
   ProgramContext context_;
   std::map<QString, Factory> factories_;

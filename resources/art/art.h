@@ -55,24 +55,41 @@ int BannerWidthFor(const QString& text);
 // "C00" ... "C15".
 QImage Banner(int step);
 
-// ---- Icons, keys, logo, cursor (icons.cpp) ---------------------------------
+// ---- Icons, emblem, cursor (icons.cpp) ---------------------------------
 
 enum class Lifeline { FiftyFifty, Phone, Audience };
 // "N-5050", "N-TEL", "N-DIV" and the used forms with the red cross, 72 x 47.
 QImage LifelineIcon(Lifeline which, bool used);
-// A keyboard key with its caption, e.g. "F5" at 36 x 35.
-QImage KeyCap(const QString& caption, int w, int h);
-// A square push button: navy with a white letter, or plain red / green.
-QImage LetterButton(QChar letter, int size);
-QImage ColourButton(const QColor& colour, int size);
-// The game's logo on the studio night, at any size.
-QImage Logo(int size);
 // The round emblem alone with a transparent surround (program icon).
 QImage Emblem(int size);
 // The arrow pointer, 32 x 32 with alpha, tip at (1, 1).
 QImage Arrow();
 inline constexpr int kArrowHotX = 1;
 inline constexpr int kArrowHotY = 1;
+
+// ---- Qualifier round (qualifier.cpp) ---------------------------------------
+
+// The desk draw's title, 591 x 66: draw your desk, and how to stop the numbers.
+QImage DeskDrawTitle();
+// The ordering keys of the question screen: a navy square with a white letter,
+// and the plain red (clear) and green (confirm) squares.
+QImage OrderKey(QChar letter, int size);
+QImage OrderControlKey(const QColor& colour, int size);
+// The studio picture along the left of the correct-order screen, 303 x 483.
+QImage CorrectOrderStudio();
+// An order row of 360 x 37 without a letter: the bar of a place whose letter
+// is none of A ... D.
+QImage OrderRowWithoutLetter();
+
+// ---- The rules screen (rules.cpp) -------------------------------------------
+
+// The key legend's pictures "frmRules.k(0)" ... "(8)": A, B, C, D, F5, F6,
+// F7, Enter and Delete, 35 pixels high (Enter 56 and Delete 55 wide, the
+// others 36).
+inline constexpr int kRulesKeyCount = 9;
+QImage RulesKey(int row);
+// "frmRules.imgLogo", 230 x 230; only its upper 136 pixels are on the screen.
+QImage RulesLogo();
 
 // ---- Studio stills and screen pictures (stills.cpp, screens.cpp) -----------
 
@@ -82,6 +99,13 @@ QImage FadeStill(int level);
 // registry folds the case). Null for unknown keys.
 QImage ScreenPictureFor(const QString& key);
 QStringList ScreenPictureKeys();
+
+// ---- Save and load screens (saves.cpp) --------------------------------------
+
+// The title band under the heading of both screens, 640 x 49.
+QImage SlotScreenTitle();
+// The navy panel of the overwrite question with plates for ANO and NE, 457 x 97.
+QImage OverwritePanel();
 
 // Building blocks shared between stills and screens.
 void PaintStage(QPainter& p, const QRectF& r, int level, quint32 seed);

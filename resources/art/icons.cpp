@@ -1,4 +1,4 @@
-// Lifeline icons, keyboard keys, push buttons, the logo and the arrow pointer.
+// Lifeline icons, the emblem and the arrow pointer.
 #include <QConicalGradient>
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -96,73 +96,6 @@ QImage LifelineIcon(Lifeline which, bool used) {
   return Finish(img);
 }
 
-QImage KeyCap(const QString& caption, int w, int h) {
-  QImage img = Canvas(w, h, style::kScreen);
-  QPainter p(&img);
-  Smooth(p);
-  const QRectF outer(1, 1, w - 2, h - 2);
-  // The key's skirt, darker towards the bottom, then its top face.
-  QLinearGradient skirt(outer.topLeft(), outer.bottomLeft());
-  skirt.setColorAt(0, QColor(170, 178, 200));
-  skirt.setColorAt(1, QColor(70, 76, 96));
-  p.setPen(QPen(QColor(30, 34, 50), 1.0));
-  p.setBrush(skirt);
-  p.drawRoundedRect(outer, 4, 4);
-  const QRectF face = outer.adjusted(3, 2, -3, -5);
-  QLinearGradient top(face.topLeft(), face.bottomLeft());
-  top.setColorAt(0, QColor(246, 248, 252));
-  top.setColorAt(1, QColor(196, 204, 222));
-  p.setPen(QPen(QColor(255, 255, 255, 150), 1.0));
-  p.setBrush(top);
-  p.drawRoundedRect(face, 3, 3);
-  const int px = caption.size() <= 1 ? 17 : caption.size() <= 2 ? 13 : 11;
-  p.setFont(Font(px, true));
-  p.setPen(style::kNavy);
-  p.drawText(face.adjusted(0, 0, 0, 1), Qt::AlignCenter, caption);
-  p.end();
-  return Finish(img);
-}
-
-QImage LetterButton(QChar letter, int size) {
-  QImage img = Canvas(size, size, style::kNavy);
-  QPainter p(&img);
-  Smooth(p);
-  const QRectF r(0, 0, size, size);
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, style::kNavyLight);
-  g.setColorAt(0.45, style::kNavy);
-  g.setColorAt(1, style::kNavyDeep);
-  p.fillRect(r, g);
-  p.setPen(QPen(Alpha(style::kSteel, 200), 1.0));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
-  p.setPen(QPen(Alpha(style::kWhite, 50), 1.0));
-  p.drawLine(QPointF(2, 1.5), QPointF(size - 2, 1.5));
-  ShadowText(p, r, Qt::AlignCenter, QString(letter), Font(size * 11 / 21, true), style::kWhite);
-  p.end();
-  return Finish(img);
-}
-
-QImage ColourButton(const QColor& colour, int size) {
-  QImage img = Canvas(size, size, colour);
-  QPainter p(&img);
-  Smooth(p);
-  const QRectF r(0, 0, size, size);
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, Mix(colour, Qt::white, 0.35));
-  g.setColorAt(0.5, colour);
-  g.setColorAt(1, Mix(colour, Qt::black, 0.45));
-  p.fillRect(r, g);
-  p.setPen(QPen(Mix(colour, Qt::white, 0.55), 1.0));
-  p.drawLine(QPointF(0.5, 0.5), QPointF(size - 0.5, 0.5));
-  p.drawLine(QPointF(0.5, 0.5), QPointF(0.5, size - 0.5));
-  p.setPen(QPen(Mix(colour, Qt::black, 0.6), 1.0));
-  p.drawLine(QPointF(0.5, size - 0.5), QPointF(size - 0.5, size - 0.5));
-  p.drawLine(QPointF(size - 0.5, 0.5), QPointF(size - 0.5, size - 0.5));
-  p.end();
-  return Finish(img);
-}
-
 void PaintEmblem(QPainter& p, const QRectF& r, bool withBackground) {
   const QPointF c = r.center();
   const double R = std::min(r.width(), r.height()) / 2.0;
@@ -222,20 +155,6 @@ void PaintWordmark(QPainter& p, const QRectF& r) {
   QFont f = Font(int(r.height() * 0.62), true);
   f.setLetterSpacing(QFont::PercentageSpacing, 108);
   GoldText(p, band.adjusted(0, 0, 0, r.height() * 0.04), Qt::AlignCenter, QStringLiteral("OTAZOVNA"), f);
-}
-
-QImage Logo(int size) {
-  QImage img = Canvas(size, size, style::kScreen);
-  QPainter p(&img);
-  Smooth(p);
-  QRadialGradient bg(QPointF(size / 2.0, size * 0.42), size * 0.7);
-  bg.setColorAt(0, Mix(style::kNight, style::kNavy, 0.5));
-  bg.setColorAt(1, style::kScreen);
-  p.fillRect(img.rect(), bg);
-  PaintEmblem(p, QRectF(size * 0.13, size * 0.04, size * 0.74, size * 0.74), true);
-  PaintWordmark(p, QRectF(size * 0.02, size * 0.73, size * 0.96, size * 0.17));
-  p.end();
-  return Finish(img);
 }
 
 QImage Emblem(int size) {

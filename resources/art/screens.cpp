@@ -73,55 +73,6 @@ QImage AudienceGraph() {
   return Finish(img);
 }
 
-QImage DrawTitle() {
-  QImage img = Canvas(591, 66, style::kScreen);
-  QPainter p(&img);
-  Smooth(p);
-  const QString title = QStringLiteral("Vylosujte si svůj pult");
-  const QFont tf = Font(26, true);
-  const double tw = QFontMetricsF(tf).horizontalAdvance(title);
-  DrawRail(p, 19, 4, 295 - tw / 2 - 22);
-  DrawRail(p, 19, 295 + tw / 2 + 22, 587);
-  for (double x : {295 - tw / 2 - 14, 295 + tw / 2 + 14}) {
-    QPolygonF d;
-    d << QPointF(x, 14) << QPointF(x + 5, 19) << QPointF(x, 24) << QPointF(x - 5, 19);
-    p.setPen(Qt::NoPen);
-    p.setBrush(style::kGold);
-    p.drawPolygon(d);
-  }
-  GoldText(p, QRectF(0, 2, 591, 34), Qt::AlignCenter, title, tf);
-  ShadowText(p, QRectF(0, 40, 591, 22), Qt::AlignCenter,
-             QStringLiteral("Běžící čísla zastavíte mezerníkem nebo kliknutím na ně."), Font(15, false), style::kWhite);
-  p.end();
-  return Finish(img);
-}
-
-QImage StageStrip(int w, int h, int level, quint32 seed) {
-  QImage img = Canvas(w, h, style::kNight);
-  QPainter p(&img);
-  Smooth(p);
-  PaintStage(p, QRectF(0, 0, w, h), level, seed);
-  p.end();
-  return img;
-}
-
-// The studio picture along the left of the correct-order screen: the tall
-// stage in blue light with the game's emblem hanging above it.
-QImage CorrectOrderStudio() {
-  QImage img = StageStrip(303, 483, 2, 4242u);
-  QPainter p(&img);
-  Smooth(p);
-  Glow(p, QPointF(140, 190), 120, QColor(0, 0, 0), 150);
-  PaintEmblem(p, QRectF(62, 112, 156, 156), true);
-  // Fade the right edge into the black of the screen.
-  QLinearGradient fade(QPointF(250, 0), QPointF(303, 0));
-  fade.setColorAt(0, QColor(0, 0, 0, 0));
-  fade.setColorAt(1, QColor(0, 0, 0, 255));
-  p.fillRect(QRectF(250, 0, 53, 483), fade);
-  p.end();
-  return Finish(img);
-}
-
 QImage SplashLogo() {
   QImage img = Canvas(110, 40, style::kScreen);
   QPainter p(&img);
@@ -260,12 +211,13 @@ const std::vector<Entry>& Entries() {
     e.push_back({QStringLiteral("frmMain.picMenu(3)"), [] { return MenuBand(152, QStringLiteral("UKONČIT HRU")); }});
     e.push_back({QStringLiteral("frmMain.picNDivGraf"), AudienceGraph});
     e.push_back({QStringLiteral("frmAnim.picNDivGraf"), AudienceGraph});
-    e.push_back({QStringLiteral("frmFFdraw.Image1"), DrawTitle});
+    e.push_back({QStringLiteral("frmFFdraw.Image1"), DeskDrawTitle});
     for (int i = 0; i < 4; ++i)
-      e.push_back({QStringLiteral("frmFFqst.imgButt(%1)").arg(i), [i] { return LetterButton(QChar('A' + i), 42); }});
-    e.push_back({QStringLiteral("frmFFqst.imgClear"), [] { return ColourButton(style::kRed, 42); }});
-    e.push_back({QStringLiteral("frmFFqst.imgConfirm"), [] { return ColourButton(style::kGreen, 42); }});
+      e.push_back({QStringLiteral("frmFFqst.imgButt(%1)").arg(i), [i] { return OrderKey(QChar('A' + i), 42); }});
+    e.push_back({QStringLiteral("frmFFqst.imgClear"), [] { return OrderControlKey(style::kRed, 42); }});
+    e.push_back({QStringLiteral("frmFFqst.imgConfirm"), [] { return OrderControlKey(style::kGreen, 42); }});
     e.push_back({QStringLiteral("frmFFcorrect.Picture1"), CorrectOrderStudio});
+    e.push_back({QStringLiteral("frmFFcorrect.pic"), OrderRowWithoutLetter});
     e.push_back({QStringLiteral("frmSplash.Image1"), SplashLogo});
     e.push_back({QStringLiteral("frmSplash.Image2"), SplashLine});
     e.push_back({QStringLiteral("frmSplash.Image3"), SplashPhonePanel});
@@ -274,13 +226,12 @@ const std::vector<Entry>& Entries() {
     e.push_back({QStringLiteral("frmCredits.tit3"), [] { return TitleCard(313, 301, 3); }});
     e.push_back({QStringLiteral("frmCredits.Picture1"), CreditsEmblem});
     e.push_back({QStringLiteral("frmCredits.Image1"), CreditsStrip});
-    const char* keys[9] = {"A", "B", "C", "D", "F5", "F6", "F7", "Enter", "Delete"};
-    for (int i = 0; i < 9; ++i) {
-      const int w = i == 7 ? 56 : i == 8 ? 55 : 36;
-      const QString caption = QString::fromLatin1(keys[i]);
-      e.push_back({QStringLiteral("frmRules.k(%1)").arg(i), [caption, w] { return KeyCap(caption, w, 35); }});
-    }
-    e.push_back({QStringLiteral("frmRules.imgLogo"), [] { return Logo(230); }});
+    for (int i = 0; i < kRulesKeyCount; ++i)
+      e.push_back({QStringLiteral("frmRules.k(%1)").arg(i), [i] { return RulesKey(i); }});
+    e.push_back({QStringLiteral("frmRules.imgLogo"), RulesLogo});
+    e.push_back({QStringLiteral("frmSave.Image1"), SlotScreenTitle});
+    e.push_back({QStringLiteral("frmSave.picBlock"), OverwritePanel});
+    e.push_back({QStringLiteral("frmLoad.Image1"), SlotScreenTitle});
     return e;
   }();
   return entries;

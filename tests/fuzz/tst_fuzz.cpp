@@ -21,6 +21,7 @@
 #include "media/probe.h"
 #include "questions/bank.h"
 #include "questions/records.h"
+#include "questions/spaces.h"
 #include "source.h"
 
 // The tool's messages go to its console; here the parser's output is not wanted.
@@ -276,10 +277,10 @@ class tst_fuzz : public QObject {
       if (!Put(File("gfx.ini"), in)) return "cannot write the input";
       const auto f = ReadAnimationFormat(File("gfx.ini"));
       if (f.extension != "mpg" && f.extension != "avi") return "no format";
-      // Up to the limit the whole first line decides.
+      // Up to the limit the whole first line decides; only spaces around it are ignored.
       QByteArray line = in.left(in.indexOf('\n') < 0 ? in.size() : in.indexOf('\n'));
       if (line.indexOf('\r') >= 0) line.truncate(line.indexOf('\r'));
-      if (line.size() < 60000 && (f.extension == "mpg") != QString::fromLatin1(line).trimmed().endsWith("MPEG"))
+      if (line.size() < 60000 && (f.extension == "mpg") != TrimSpaces(line).endsWith("MPEG"))
         return "format differs from the first line";
       return {};
     });

@@ -24,13 +24,19 @@ struct Program {
   Stage stage{rt, vars};
   Lines journal;
   QTemporaryDir dir;
-  Program() {
+  // Every screen of the game, or only the menu.
+  explicit Program(bool everyScreen = true) {
     rt.Install(std::make_unique<VirtualTime>(), std::make_unique<VirtualMedia>(), std::make_unique<VirtualDialogs>(),
                std::make_unique<VirtualPointer>(), std::make_unique<VirtualRandom>(),
                std::make_unique<VirtualCalendar>());
     rt.SetProgramDir(dir.path());
     rt.SetJournal(&journal);
-    program::RegisterScreens(stage);
+    if (everyScreen) {
+      program::RegisterScreens(stage);
+    } else {
+      stage.Register<frmMenu>("frmMenu");
+      stage.Bind<frmMenu>(Landmark::Menu);
+    }
   }
   ~Program() { rt.SetJournal(nullptr); }
 };
@@ -80,9 +86,17 @@ class HandOffTest : public QObject {
     QCOMPARE(p.rt.Faults(), 2);
   }
 
-  void unboundLandmarkIsAFault() {
+  void landmarksLeadToTheirScreens() {
     Program p;
-    // The menu is bound at start; nothing is bound to the save request yet.
+    QCOMPARE(p.stage.Show(Landmark::Menu)->Name(), QStringLiteral("frmMenu"));
+    QCOMPARE(p.stage.Show(Landmark::Save)->Name(), QStringLiteral("frmSave"));
+    QCOMPARE(p.stage.Top()->Name(), QStringLiteral("frmSave"));
+    QCOMPARE(p.rt.Faults(), 0);
+  }
+
+  void unboundLandmarkIsAFault() {
+    Program p(false);
+    // Only the menu is bound here; nothing is bound to the save request.
     QVERIFY(qobject_cast<QObject*>(p.stage.Show(Landmark::Menu)));
     QCOMPARE(p.stage.Top()->Name(), QStringLiteral("frmMenu"));
     QCOMPARE(p.stage.Show(Landmark::Save), nullptr);

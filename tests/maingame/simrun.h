@@ -1,66 +1,20 @@
 #pragma once
-// Runs the headless driver on a small program folder and reads its journal.
+// Small program folders for the main game and bare runs of the driver on them.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
 
+#include "common/simrun.h"
+#include "core/manifest.h"
 #include "core/savedgame.h"
 #include "questions/records.h"
 
-struct JournalLine {
-  qint64 t;
-  QString event;
-};
-
-struct SimResult {
-  int exitCode = -1;
-  QList<JournalLine> lines;
-  QString stderrText;
-  // Time of the first event containing `text` at or after index `from`; -1 if none.
-  qint64 At(const QString& text, int from = 0) const {
-    const int i = Index(text, from);
-    return i < 0 ? -1 : lines[i].t;
-  }
-  int Index(const QString& text, int from = 0) const {
-    for (int i = std::max(0, from); i < lines.size(); ++i)
-      if (lines[i].event.contains(text)) return i;
-    return -1;
-  }
-  int Count(const QString& text) const {
-    int n = 0;
-    for (const auto& l : lines) n += l.event.contains(text) ? 1 : 0;
-    return n;
-  }
-  QString Dump() const {
-    QString s;
-    for (const auto& l : lines) s += QString::number(l.t) + " " + l.event + "\n";
-    return s;
-  }
-};
-
-inline SimResult RunSim(const QString& dir, const QString& script, bool bare = true) {
-  QProcess p;
-  QStringList args{"--dir", dir};
-  if (bare) args << "--bare";
-  p.start(QStringLiteral(OTAZOVNA_SIM), args);
-  p.waitForStarted();
-  p.write(script.toUtf8());
-  p.closeWriteChannel();
-  p.waitForFinished(120000);
-  SimResult r;
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.stderrText = QString::fromUtf8(p.readAllStandardError());
-  static const QRegularExpression re(QStringLiteral("^(\\d+) (.*)$"));
-  for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-    const auto m = re.match(line);
-    if (m.hasMatch()) r.lines.push_back({m.captured(1).toLongLong(), m.captured(2)});
-  }
-  return r;
+// The bare runs of the main game.
+inline SimResult RunSim(const QString& dir, const QString& script) {
+  return RunSim(dir, script, true);
 }
 
 // A program folder with one question per level (number 001, right answer B)
@@ -71,13 +25,8 @@ struct ProgramFolder {
   ProgramFolder() {
     dir = tmp.path();
     for (const char* sub : {"qst", "logs", "save", "gfx", "sfx"}) QDir(dir).mkpath(sub);
-    for (const char* clip : {"aud", "ex", "fade1", "fade2", "fade3", "ff-int", "lights-r2", "lights-r3", "lights-st",
-                             "odpocet", "r1", "r23", "r4", "tel"})
-      Touch(QStringLiteral("gfx/%1.mpg").arg(clip));
-    for (const char* s : {"50-50",  "aud",    "bgm1", "bgm2",    "bgm3",    "bgm4",    "ex",   "ff", "ff-cor",
-                          "ff-int", "ff-let", "ff-r", "klakson", "lights",  "lights2", "menu", "r1", "r2",
-                          "r3",     "r4",     "sel",  "tel",     "tel-end", "w1",      "w23",  "w4", "zb"})
-      Touch(QStringLiteral("sfx/%1.wav").arg(s));
+    for (const QString& clip : manifest::Clips()) Touch(QStringLiteral("gfx/%1.mpg").arg(clip));
+    for (const QString& sound : manifest::Sounds()) Touch(QStringLiteral("sfx/%1.wav").arg(sound));
     QFile ini(dir + "/gfx.ini");
     ini.open(QIODevice::WriteOnly);
     ini.write("MPEG\r\n");

@@ -2,7 +2,6 @@
 #include <QFile>
 #include <QTest>
 
-#include "core/prizes.h"
 #include "simrun.h"
 
 class MainGameTest : public QObject {
@@ -16,6 +15,10 @@ class MainGameTest : public QObject {
   void resumeFromABrokenSlotStartsAFreshGame();
   void questionTakesOneOrTwoLines();
   void levelWithoutDrawableQuestionEndsOrderly();
+  void emptyLevelEndsOnTheMenu_data();
+  void emptyLevelEndsOnTheMenu();
+  void questionTextsLoseOnlySpaces();
+  void altCombinationsAreNotKeys();
   void rightAnswerAtStepThree();
   void rightAnswerAtSafeStepFive();
   void wrongAnswers_data();
@@ -92,7 +95,7 @@ void MainGameTest::resumedGameContinuesAtItsStep() {
   QCOMPARE(r.At("picture frmMain.imgStupnice S07"), 0);
   QCOMPARE(r.At("question qst/07-001.qst"), 0);
   QVERIFY(r.Index("dump frmMain.imgN5050 visible=1 enabled=0") >= 0);
-  QVERIFY(r.Index("picture=N-5050X") >= 0);
+  QVERIFY(r.IndexContaining("picture=N-5050X") >= 0);
   QVERIFY(r.Index("dump frmMain.imgNTel visible=1 enabled=1") >= 0);
   QVERIFY(r.Index("state frmMenu.PlayerName=Jana Nováková") >= 0);
   QVERIFY(r.Index("state frmLoad.NactenaHra=0") >= 0);
@@ -168,6 +171,83 @@ void MainGameTest::levelWithoutDrawableQuestionEndsOrderly() {
   QVERIFY(r.Index("question ") < 0);
 }
 
+void MainGameTest::emptyLevelEndsOnTheMenu_data() {
+  QTest::addColumn<int>("emptyLevel");  // holds only its file 000
+  QTest::addColumn<QString>("play");    // from the hand-over into the main game on
+  QTest::addColumn<QString>("amount");
+  QTest::newRow("first question, from the menu") << 1 << "wait 100\n"
+                                                 << "1.000 Kč";
+  // The question of step 1 is answered right (B) and step 2 has nothing to draw.
+  QTest::newRow("second question, mid-game") << 2 << "wait 5100\nclick lblB\nwait 20000\n"
+                                             << "2.000 Kč";
+}
+
+void MainGameTest::emptyLevelEndsOnTheMenu() {
+  QFETCH(int, emptyLevel);
+  QFETCH(QString, play);
+  QFETCH(QString, amount);
+  ProgramFolder f;
+  QVERIFY(QFile::remove(f.Path(QStringLiteral("qst/%1-001.qst").arg(emptyLevel, 2, 10, QChar('0')))));
+  f.AddQuestion(emptyLevel, 0, "Nikdy nevylosovaná?", "A");
+  // A new game straight into the main game: the light show, then the hand-over at 4510.
+  const QString fromMenu = Preamble() +
+                           "show frmMenu\nwait 10\nclick lblNova\nclick lblSet(1)\ntype Jana\nkey Enter\n"
+                           "wait 4500\n";
+  const QString afterwards =
+      "state\ndump picMenu\nmove lblNova\ndump lblNova\nclick lblNova\nwait 10\ndump picSetNew\n";
+  const SimResult r = RunSim(f.dir, fromMenu + play + afterwards);
+  QVERIFY2(r.exitCode == 0 && !r.stderrText.contains("error"), qPrintable(r.Dump() + r.stderrText));
+  const int message = r.Index("msgbox \"Otazovna\" \"Pro otázku za " + amount + " nemá hra žádnou otázku");
+  QVERIFY2(message > 0, qPrintable(r.Dump()));
+  // The game ends on a freshly opened menu with its music, and the menu stays.
+  QVERIFY(r.Index("show frmMenu", message) > message);
+  QVERIFY(r.Index("play frmMenu.WMPintro", message) > message);
+  QVERIFY(r.Index("close frmMain", message) > message);
+  QCOMPARE(r.Index("close frmMenu", message), -1);
+  // Each light show or prize clip plays once, and every pointer hide has its show.
+  int clips = 0;
+  for (const auto& l : r.lines) clips += l.event == QLatin1String("play frmAnim.WMPanim") ? 1 : 0;
+  QCOMPARE(clips, r.Count("show frmAnim"));
+  QCOMPARE(r.Count("activate frmAnim"), r.Count("show frmAnim"));
+  QVERIFY(r.Index("state cursor=0") > message);
+  int busy = -1, arrow = -1;
+  for (int i = 0; i < r.lines.size(); ++i) {
+    if (r.lines[i].event == QLatin1String("cursor busy")) busy = i;
+    if (r.lines[i].event == QLatin1String("cursor arrow")) arrow = i;
+  }
+  QVERIFY(arrow > busy);
+  // The menu is on top and answers the mouse.
+  QVERIFY(r.Index("dump frmMenu.picMenu visible=1 enabled=1", message) > message);
+  QVERIFY(r.Index("dump frmMenu.lblNova ", message) > 0);
+  QVERIFY(r.lines[r.Index("dump frmMenu.lblNova ", message)].event.endsWith("bold=1"));
+  QVERIFY(r.Index("dump frmMenu.picSetNew visible=1", message) > message);
+}
+
+void MainGameTest::questionTextsLoseOnlySpaces() {
+  // The fixed-width fields are padded with spaces; a tab or a non-breaking
+  // space is part of the text.
+  const struct {
+    QString stored;
+    QString shown;
+  } cases[] = {{QStringLiteral("  Kolik je hodin?\u00a0"), QStringLiteral("Kolik je hodin?\u00a0")},
+               {QStringLiteral("\tKolik je hodin?"), QStringLiteral("\tKolik je hodin?")},
+               {QStringLiteral("   Kolik je hodin?   "), QStringLiteral("Kolik je hodin?")}};
+  for (const auto& c : cases) {
+    ProgramFolder f;
+    f.AddQuestion(1, 1, c.stored, "B");
+    const SimResult r = RunSim(f.dir, Preamble() + "show frmMain\ndump lblZadani\n");
+    QVERIFY2(r.IndexContaining("text=\"" + c.shown + "\"") >= 0, qPrintable(r.Dump()));
+  }
+}
+
+void MainGameTest::altCombinationsAreNotKeys() {
+  // Alt+B while the answers are open locks nothing; B alone does.
+  ProgramFolder f;
+  const SimResult r = RunSim(f.dir, ResumeAt(f, 3) + "wait 5000\nkey Alt+B\nwait 100\nkey B\nwait 100\n");
+  QVERIFY2(r.exitCode == 0, qPrintable(r.Dump()));
+  QCOMPARE(r.At("picture frmMain.imgB B-O"), 5100);
+}
+
 void MainGameTest::rightAnswerAtStepThree() {
   ProgramFolder f;
   const SimResult r = RunSim(f.dir, ResumeAt(f, 3) + "wait 5000\nclick lblB\nwait 12000\n");
@@ -212,10 +292,11 @@ void MainGameTest::wrongAnswers_data() {
   QTest::addColumn<QString>("sound");
   QTest::addColumn<int>("pause");
   QTest::addColumn<int>("secured");
-  QTest::newRow("step 2") << 2 << "sfx/w1.wav" << 3300 << 0;
-  QTest::newRow("step 6 still w1") << 6 << "sfx/w1.wav" << 3300 << 5;
-  QTest::newRow("step 10") << 10 << "sfx/w23.wav" << 3300 << 5;
-  QTest::newRow("step 15") << 15 << "sfx/w4.wav" << 6900 << 10;
+  QTest::addColumn<int>("suspense");
+  QTest::newRow("step 2") << 2 << "sfx/w1.wav" << 3300 << 0 << 3000;
+  QTest::newRow("step 6 still w1") << 6 << "sfx/w1.wav" << 3300 << 5 << 7000;
+  QTest::newRow("step 10") << 10 << "sfx/w23.wav" << 3300 << 5 << 13000;
+  QTest::newRow("step 15") << 15 << "sfx/w4.wav" << 6900 << 10 << 20000;
 }
 
 void MainGameTest::wrongAnswers() {
@@ -223,9 +304,10 @@ void MainGameTest::wrongAnswers() {
   QFETCH(QString, sound);
   QFETCH(int, pause);
   QFETCH(int, secured);
+  QFETCH(int, suspense);
   ProgramFolder f;
   const SimResult r = RunSim(f.dir, ResumeAt(f, step) + "wait 5000\nclick lblA\nwait 40000\nstate\n");
-  const qint64 result = 5000 + prizes::Step(step)->waitMs;
+  const qint64 result = 5000 + suspense;
   QCOMPARE(r.At("file frmMain.WMP2 " + sound), result);
   QCOMPARE(r.At("picture frmMain.imgB B-Z"), result);  // the right answer beside the chosen orange one
   QCOMPARE(r.At("picture frmMain.imgA A-O"), 5000);
@@ -266,8 +348,8 @@ void MainGameTest::topPrizeEndsTheGameWithoutSaving() {
   QCOMPARE(r.At("picture frmAnim.pic C15"), anim);
   QCOMPARE(r.At("visible frmAnim.pic 1"), -1);  // no banner over the top prize
   QCOMPARE(r.At("close frmMain"), anim + 19800);
-  QCOMPARE(r.At("frmSave"), -1);
-  QCOMPARE(r.At("klakson"), -1);
+  QCOMPARE(r.IndexContaining("frmSave"), -1);
+  QCOMPARE(r.IndexContaining("klakson"), -1);
 }
 
 void MainGameTest::saveRequestShortensTheAnimationAndSoundsTheHorn() {
@@ -282,7 +364,7 @@ void MainGameTest::saveRequestShortensTheAnimationAndSoundsTheHorn() {
   QCOMPARE(r.At("play frmAnim.WMPanimSND"), -1);
   QCOMPARE(r.At("sound sfx/klakson.wav"), anim + 3000);
   QVERIFY(r.At("stop frmMain.WMP1", r.Index("sound sfx/klakson.wav")) == anim + 3000);
-  QVERIFY(r.Index("frmSave") >= 0);  // shown when the save screen exists
+  QVERIFY(r.IndexContaining("frmSave") >= 0);  // shown when the save screen exists
   QCOMPARE(r.At("picture frmMain.imgStupnice S09"), -1);
 }
 
@@ -292,7 +374,7 @@ void MainGameTest::unknownRightLetterJudgesEverythingWrong() {
   const SimResult r = RunSim(f.dir, ResumeAt(f, 4) + "wait 5000\nclick lblC\nwait 20000\n");
   const qint64 result = 5000 + 5000;
   QCOMPARE(r.At("file frmMain.WMP2 sfx/w1.wav"), result);
-  QCOMPARE(r.At("-Z"), -1);
+  QCOMPARE(r.IndexContaining("-Z"), -1);
   QCOMPARE(r.At("file frmAnim.WMPanim gfx/ex.mpg"), result + 3300);
 }
 
@@ -306,12 +388,14 @@ void MainGameTest::wholeWinningGameRunsToTheMillisecond() {
   script += "until close frmMain\nstate\n";
   const SimResult r = RunSim(f.dir, script);
   QVERIFY2(r.exitCode == 0, qPrintable(r.stderrText));
-  // Each question: 5 s of reveal, the suspense, the blink and pause, then its animation.
+  // Each question: 5 s of reveal, the suspense of its step, the blink and pause, then its animation.
+  const int suspense[16] = {0,    2000,  3000,  4000,  5000,  6500,  7000,  8000,
+                            9500, 11000, 13000, 14500, 16000, 17500, 19000, 20000};
   qint64 expected = 0;
   for (int step = 1; step <= 15; ++step) {
     QCOMPARE(r.At(QStringLiteral("picture frmMain.imgStupnice S%1").arg(step, 2, 10, QChar('0'))), expected);
     const int anim = step <= 4 ? 4000 : (step == 5 || step == 10) ? 9550 : step == 15 ? 19800 : 6600;
-    expected += 5000 + prizes::Step(step)->waitMs + 700 + 1500 + anim;
+    expected += 5000 + suspense[step] + 700 + 1500 + anim;
   }
   QCOMPARE(r.At("close frmMain"), expected);
   QCOMPARE(r.At("picture frmAnim.pic C15"), expected - 19800);
@@ -332,11 +416,12 @@ void MainGameTest::audienceVoteFollowsTheStep() {
   SimResult r = RunSim(f.dir, ResumeAt(f, 7, "rnd 0.0 0.5 0.5 0.5\n") +
                                   "wait 100\n"
                                   "dump lblNDivA\ndump lblNDivB\ndump lblNDivC\ndump lblNDivD\ndump colNDivC\n");
-  const char* expected[] = {"lblNDivA visible=0 enabled=1 left=200 top=100 width=615 height=255 text=\"15%\"",
-                            "lblNDivB visible=0 enabled=1 left=680 top=100 width=615 height=255 text=\"19%\"",
-                            "lblNDivC visible=0 enabled=1 left=1160 top=100 width=615 height=255 text=\"50%\"",
-                            "lblNDivD visible=0 enabled=1 left=1640 top=100 width=615 height=255 text=\"16%\"",
-                            "colNDivC visible=0 enabled=1 left=1335 top=1575 width=255 height=1200"};
+  const char* expected[] = {
+      "dump frmMain.lblNDivA visible=0 enabled=1 left=200 top=100 width=615 height=255 text=\"15%\"",
+      "dump frmMain.lblNDivB visible=0 enabled=1 left=680 top=100 width=615 height=255 text=\"19%\"",
+      "dump frmMain.lblNDivC visible=0 enabled=1 left=1160 top=100 width=615 height=255 text=\"50%\"",
+      "dump frmMain.lblNDivD visible=0 enabled=1 left=1640 top=100 width=615 height=255 text=\"16%\"",
+      "dump frmMain.colNDivC visible=0 enabled=1 left=1335 top=1575 width=255 height=1200"};
   for (const char* e : expected) QVERIFY2(r.Index(e) >= 0, qPrintable(QString(e) + "\n" + r.Dump()));
 
   // A right letter outside A ... D keeps the shares stored in the file.
@@ -353,12 +438,12 @@ void MainGameTest::missingTargetsFailTheRun_data() {
   QTest::addColumn<int>("exitCode");
   QTest::addColumn<QString>("error");
   // The animation screen shown without a caller has no hand-back to call at its end.
-  QTest::newRow("animation without hand-back")
-      << "set frmAnim.AKCE 0\nshow frmAnim\nwait 5000\n" << 4 << "error frmAnim ended with no hand-back to call";
-  QTest::newRow("click on a missing control")
-      << "show frmMain\nwait 6000\nclick lblE\nwait 100\n" << 4 << "error no control lblE on frmMain";
-  QTest::newRow("move over a missing control")
-      << "show frmMain\nwait 100\nmove imgE\nwait 100\n" << 4 << "error no control imgE on frmMain";
+  QTest::newRow("animation without hand-back") << "set frmAnim.AKCE 0\nshow frmAnim\nwait 5000\n"
+                                               << 4 << "error frmAnim ended with no hand-back to call";
+  QTest::newRow("click on a missing control") << "show frmMain\nwait 6000\nclick lblE\nwait 100\n"
+                                              << 4 << "error no control lblE on frmMain";
+  QTest::newRow("move over a missing control") << "show frmMain\nwait 100\nmove imgE\nwait 100\n"
+                                               << 4 << "error no control imgE on frmMain";
   QTest::newRow("show of a missing screen") << "show frmNikde\n" << 2 << "error no screen frmNikde";
   QTest::newRow("set of a missing variable") << "set frmMain.Nikde 1\n" << 2 << "error cannot set frmMain.Nikde";
 }

@@ -399,8 +399,8 @@ class TestQst : public QObject {
       QVERIFY2(found.contains(fragment), qPrintable(name + " should report \"" + fragment + "\", got: " + found));
     }
     // Good files are not reported, and 03-003's answer fits the wider main label.
-    for (const QString& name : {"01-001.qst", "06-001.qst", "F4-001.qst", "03-003.qst"})
-      QVERIFY2(findings(name).isEmpty(), qPrintable(findings(name)));
+    for (const char* name : {"01-001.qst", "06-001.qst", "F4-001.qst", "03-003.qst"})
+      QVERIFY2(findings(QString::fromLatin1(name)).isEmpty(), qPrintable(findings(QString::fromLatin1(name))));
     // Counted as the start-up counts: 000 counts for level 1, prefix 16 for F1.
     QVERIFY2(r.out.contains("level 01: 3 question(s), 2 drawable"), qPrintable(r.out));
     QVERIFY2(r.out.contains("group F1: 3 question(s), 2 drawable"), qPrintable(r.out));

@@ -6,7 +6,6 @@
 #include <thread>
 #include <vector>
 
-#include "core/prizes.h"
 #include "resources/art/art.h"
 #include "resources/bitmaps.h"
 #include "resources/fonts.h"
@@ -130,15 +129,31 @@ class ArtworkTest : public QObject {
   }
 
   void ladderRowsCarryThePrizeTable() {
+    const char* const amounts[16] = {"",
+                                     "1.000 Kč",
+                                     "2.000 Kč",
+                                     "3.000 Kč",
+                                     "5.000 Kč",
+                                     "10.000 Kč",
+                                     "20.000 Kč",
+                                     "40.000 Kč",
+                                     "80.000 Kč",
+                                     "160.000 Kč",
+                                     "320.000 Kč",
+                                     "640.000 Kč",
+                                     "1,250.000 Kč",
+                                     "2,500.000 Kč",
+                                     "5,000.000 Kč",
+                                     "10,000.000 Kč"};
     const QVector<res::art::LadderRow> rows = res::art::LadderRows();
     QCOMPARE(rows.size(), 15);
     for (int i = 0; i < rows.size(); ++i) {
       const int step = 15 - i;  // step 15 at the top
       QCOMPARE(rows[i].step, step);
-      QCOMPARE(rows[i].amount, prizes::OdpovidajiciPenize(step));
+      QCOMPARE(rows[i].amount, QString::fromUtf8(amounts[step]));
       QCOMPARE(rows[i].safe, step == 5 || step == 10);
       QCOMPARE(res::art::LadderRowText(step),
-               QStringLiteral("%1  %2").arg(step, 2, 10, QLatin1Char('0')).arg(prizes::OdpovidajiciPenize(step)));
+               QStringLiteral("%1  %2").arg(step, 2, 10, QLatin1Char('0')).arg(QString::fromUtf8(amounts[step])));
     }
     QCOMPARE(res::art::LadderRowText(1), QStringLiteral("01  1.000 Kč"));
     QCOMPARE(res::art::LadderRowText(15), QStringLiteral("15  10,000.000 Kč"));
@@ -172,7 +187,9 @@ class ArtworkTest : public QObject {
 
   void bannerWidthFollowsText() {
     QCOMPARE(res::art::BannerText(0), QStringLiteral("0 Kč"));
-    for (int step = 1; step <= 15; ++step) QCOMPARE(res::art::BannerText(step), prizes::OdpovidajiciPenize(step));
+    QCOMPARE(res::art::BannerText(1), QStringLiteral("1.000 Kč"));
+    QCOMPARE(res::art::BannerText(12), QStringLiteral("1,250.000 Kč"));
+    QCOMPARE(res::art::BannerText(15), QStringLiteral("10,000.000 Kč"));
     for (int step = 0; step <= 15; ++step) {
       const QImage img = res::NamedBitmap(QStringLiteral("C%1").arg(step, 2, 10, QLatin1Char('0')));
       QCOMPARE(img.width(), res::art::BannerWidthFor(res::art::BannerText(step)));
@@ -225,6 +242,7 @@ class ArtworkTest : public QObject {
     QTest::newRow("clear") << "frmFFqst.imgClear" << QSize(42, 42);
     QTest::newRow("confirm") << "frmFFqst.imgConfirm" << QSize(42, 42);
     QTest::newRow("correct studio") << "frmFFcorrect.Picture1" << QSize(303, 483);
+    QTest::newRow("order row without letter") << "frmFFcorrect.pic" << QSize(360, 37);
     QTest::newRow("splash 1") << "frmSplash.Image1" << QSize(110, 40);
     QTest::newRow("splash 2") << "frmSplash.Image2" << QSize(233, 18);
     QTest::newRow("splash 3") << "frmSplash.Image3" << QSize(313, 45);
@@ -240,6 +258,9 @@ class ArtworkTest : public QObject {
                                                                                    : 36,
                                                                           35);
     QTest::newRow("logo") << "frmRules.imgLogo" << QSize(230, 230);
+    QTest::newRow("save title") << "frmSave.Image1" << QSize(640, 49);
+    QTest::newRow("overwrite panel") << "frmSave.picBlock" << QSize(457, 97);
+    QTest::newRow("load title") << "frmLoad.Image1" << QSize(640, 49);
   }
   void screenPictures() {
     QFETCH(QString, key);

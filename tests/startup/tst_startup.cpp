@@ -4,21 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
-#include <QHash>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/simrun.h"
+#include "core/manifest.h"
 #include "resources/fonts.h"
 
 namespace {
-
-const char* const kClips[] = {"aud",       "ex",        "fade1",   "fade2", "fade3", "ff-int", "lights-r2",
-                              "lights-r3", "lights-st", "odpocet", "r1",    "r23",   "r4",     "tel"};
-const char* const kSounds[] = {"50-50",  "aud",    "bgm1", "bgm2",    "bgm3",    "bgm4",    "ex",   "ff", "ff-cor",
-                               "ff-int", "ff-let", "ff-r", "klakson", "lights",  "lights2", "menu", "r1", "r2",
-                               "r3",     "r4",     "sel",  "tel",     "tel-end", "w1",      "w23",  "w4", "zb"};
 
 // From the start-up to the menu: both notice pages left as soon as their prompt shows.
 const QString kToMenu = QStringLiteral(
@@ -37,31 +31,25 @@ QByteArray ReadFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A complete program folder: three real questions of each level and group
-// (topped up so that every group has two files), empty stand-ins for every clip and sound, gfx.ini
-// "MPEG" and start.dat saying "a window, do not ask".
+// A complete program folder: two question files for every level and group
+// (001 and 002; the start-up only counts them), empty stand-ins for every
+// clip and sound, gfx.ini "MPEG" and start.dat saying "a window, do not ask".
 class Folder {
  public:
   Folder() {
     QDir d(dir.path());
     for (const char* sub : {"qst", "logs", "save", "gfx", "sfx"}) d.mkpath(sub);
-    // A few real questions of each level and group: the start-up only counts
-    // them, and copying the whole bank would cost every case seconds.
-    QDir real(QStringLiteral(PROGRAM_DIR "/qst"));
-    QHash<QString, int> copied;  // name prefix "01" ... "F5" -> files copied
-    for (const QString& n : real.entryList({"*.qst"}, QDir::Files, QDir::Name))
-      if (copied[n.left(2)]++ < 3) QFile::copy(real.filePath(n), Path("qst/" + n));
     for (int g = 1; g <= 20; ++g) {
       const QString prefix =
           g <= 15 ? QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')) : QStringLiteral("F%1").arg(g - 15);
-      for (int n = 998; QDir(Path("qst")).entryList({prefix + "-*.qst"}, QDir::Files).size() < 2; ++n)
-        WriteFile(Path(QStringLiteral("qst/%1-%2.qst").arg(prefix).arg(n)), QByteArray());
+      for (const char* number : {"001", "002"})
+        WriteFile(Path(QStringLiteral("qst/%1-%2.qst").arg(prefix, QLatin1String(number))), QByteArray());
     }
-    for (const char* c : kClips) {
-      WriteFile(Path(QStringLiteral("gfx/%1.mpg").arg(QLatin1String(c))), QByteArray());
-      WriteFile(Path(QStringLiteral("gfx/%1.avi").arg(QLatin1String(c))), QByteArray());
+    for (const QString& c : manifest::Clips()) {
+      WriteFile(Path(QStringLiteral("gfx/%1.mpg").arg(c)), QByteArray());
+      WriteFile(Path(QStringLiteral("gfx/%1.avi").arg(c)), QByteArray());
     }
-    for (const char* s : kSounds) WriteFile(Path(QStringLiteral("sfx/%1.wav").arg(QLatin1String(s))), QByteArray());
+    for (const QString& s : manifest::Sounds()) WriteFile(Path(QStringLiteral("sfx/%1.wav").arg(s)), QByteArray());
     WriteFile(Path("gfx.ini"), "MPEG\r\n");
     WriteFile(Path("start.dat"), "1-1\r\n");
   }
@@ -78,43 +66,23 @@ class Folder {
   QTemporaryDir dir;
 };
 
-// One run of the driver and its journal.
-struct Run {
-  int code = -1;
-  QStringList lines;
-  QString err;
-
-  static qint64 TimeOfLine(const QString& l) { return l.section(' ', 0, 0).toLongLong(); }
-  static QString EventOf(const QString& l) { return l.section(' ', 1); }
-  // Index of the first line from `from` on whose event starts with `prefix`, or -1.
-  int Find(const QString& prefix, int from = 0) const {
-    for (int i = std::max(0, from); i < lines.size(); ++i)
-      if (EventOf(lines[i]).startsWith(prefix)) return i;
-    return -1;
-  }
-  bool Has(const QString& prefix) const { return Find(prefix) >= 0; }
-  qint64 TimeOf(const QString& prefix, int from = 0) const {
-    const int i = Find(prefix, from);
-    return i < 0 ? -1 : TimeOfLine(lines[i]);
-  }
-  int Count(const QString& prefix) const {
-    int n = 0;
-    for (const QString& l : lines) n += EventOf(l).startsWith(prefix) ? 1 : 0;
-    return n;
-  }
+// One run of the driver and its journal, with what these tests ask of it.
+struct Run : SimResult {
+  int Find(const QString& prefix, int from = 0) const { return Index(prefix, from); }
+  bool Has(const QString& prefix) const { return Index(prefix) >= 0; }
+  qint64 TimeOf(const QString& prefix, int from = 0) const { return At(prefix, from); }
   // The n-th dump of a control ("frmMenu.txtJmeno"), counted from 0.
   QString Dump(const QString& control, int nth = 0) const {
     int seen = 0;
-    for (const QString& l : lines)
-      if (EventOf(l).startsWith("dump " + control + " ") && seen++ == nth) return EventOf(l);
+    for (const auto& l : lines)
+      if (l.event.startsWith("dump " + control + " ") && seen++ == nth) return l.event;
     return {};
   }
   QString State(const QString& name) const {
-    for (const QString& l : lines)
-      if (EventOf(l).startsWith("state " + name + "=")) return EventOf(l).mid(7 + name.size());
-    return QStringLiteral("<none>");
+    const int i = Index("state " + name + "=");
+    return i < 0 ? QStringLiteral("<none>") : lines[i].event.mid(7 + name.size());
   }
-  QString Journal() const { return lines.join('\n') + "\n" + err; }
+  QString Journal() const { return SimResult::Dump() + stderrText; }
 };
 
 // A field of a dump line: text="..." (unescaped) or visible=1.
@@ -132,20 +100,8 @@ QString Field(const QString& dump, const QString& name) {
 }
 
 Run Sim(const Folder& f, const QString& script) {
-  QProcess p;
-  p.start(QStringLiteral(SIM_PROGRAM), {"--dir", f.dir.path()});
   Run r;
-  if (!p.waitForStarted(10000)) return r;
-  p.write(script.toUtf8());
-  p.closeWriteChannel();
-  if (!p.waitForFinished(60000)) {
-    p.kill();
-    p.waitForFinished();
-    return r;
-  }
-  r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-  r.lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-  r.err = QString::fromUtf8(p.readAllStandardError());
+  static_cast<SimResult&>(r) = RunSim(f.dir.path(), script, false);
   return r;
 }
 
@@ -182,6 +138,8 @@ class StartupTest : public QObject {
     QTest::newRow("garbage") << QByteArray("full screen please") << true << "" << false << "0";
     QTest::newRow("binary") << QByteArray("\x00\xff\x02-1\x80", 6) << true << "" << false << "0";
     QTest::newRow("empty") << QByteArray("") << true << "" << false << "0";
+    QTest::newRow("a tab before 2-1 asks") << QByteArray("\t2-1\r\n") << true << "" << false << "0";
+    QTest::newRow("2-1 and a tab asks") << QByteArray("2-1\t\r\n") << true << "" << false << "0";
   }
   void startDatRead() {
     QFETCH(QByteArray, content);
@@ -193,7 +151,7 @@ class StartupTest : public QObject {
     f.Remove("start.dat");
     if (!content.isNull()) f.Write("start.dat", content);
     const Run r = Sim(f, "wait 10\ndump\nstate\n");
-    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     QCOMPARE(r.Has("activate frmStart2"), dialog);
     if (dialog) {
       QCOMPARE(r.TimeOf("show frmStartUp"), -1);
@@ -232,7 +190,7 @@ class StartupTest : public QObject {
     f.Write("start.dat", "garbage\r\n");
     QFile::setPermissions(f.Path("start.dat"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     const Run r = Sim(f, "wait 10\n" + actions + "wait 10\nstate\n");
-    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     QCOMPARE(ReadFile(f.Path("start.dat")), written);
     QVERIFY(QFile::permissions(f.Path("start.dat")) & QFile::WriteOwner);
     QVERIFY(r.Has("close frmStart2"));
@@ -254,7 +212,7 @@ class StartupTest : public QObject {
       f.Remove("start.dat");
       if (!before.isNull()) f.Write("start.dat", before);
       const Run r = Sim(f, "wait 10\nclick Option1\nclick Check1\nkey Esc\nwait 1000\n");
-      QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+      QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
       QCOMPARE(r.TimeOf("exit"), 10);
       QVERIFY(!r.Has("show frmStartUp"));
       QCOMPARE(QFile::exists(f.Path("start.dat")), !before.isNull());
@@ -299,6 +257,12 @@ class StartupTest : public QObject {
     QTest::newRow("binary") << QByteArray("\x00\x01\xfe\xff\x80", 5) << false << "avi"
                             << "AVI"
                             << "OK";
+    QTest::newRow("MPEG, then a tab") << QByteArray("MPEG\t\r\n") << false << "avi"
+                                      << "AVI"
+                                      << "OK";
+    QTest::newRow("MPEG, then a non-breaking space") << QByteArray("MPEG\xa0\r\n") << false << "avi"
+                                                     << "AVI"
+                                                     << "OK";
     QTest::newRow("AVI with MPEG clips only") << QByteArray("AVI\r\n") << true << "avi"
                                               << "AVI"
                                               << "chyba";
@@ -316,7 +280,7 @@ class StartupTest : public QObject {
     f.Write("gfx.ini", ini);
     if (onlyMpegClips) f.RemoveAll("gfx", "*.avi");
     const Run r = Sim(f, "wait 1350\ndump\nstate\n");
-    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     QCOMPARE(Field(r.Dump("frmStartUp.Label2(1)"), "text"), shown);
     QCOMPARE(r.State("frmStartUp.FormatAnimace"), extension);
     QCOMPARE(Field(r.Dump("frmStartUp.Label3(1)"), "text"), graphics);
@@ -333,10 +297,10 @@ class StartupTest : public QObject {
       f.Write("logs/02.log", "7\r\n");
       QFile::setPermissions(f.Path("logs/02.log"), QFile::ReadOwner);
       const Run r = Sim(f, "wait 5000\n");
-      QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+      QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
       const int box = r.Find("msgbox \"chyba\" \"Nenalezen soubor gfx.ini!\" OK");
       QVERIFY2(box >= 0, qPrintable(r.Journal()));
-      QCOMPARE(Run::TimeOfLine(r.lines[box]), 300);
+      QCOMPARE(r.lines[box].t, 300);
       QCOMPARE(r.Find("exit"), box + 1);
       QVERIFY(!r.Has("show frmSplash"));
       QCOMPARE(QFile::permissions(f.Path("logs/02.log")) & QFile::WriteOwner, QFile::Permissions());
@@ -350,7 +314,7 @@ class StartupTest : public QObject {
     QFile::setPermissions(f.Path("logs/03.log"), QFile::ReadOwner | QFile::ReadGroup);
     QFile::setPermissions(f.Path("logs/F2.log"), QFile::ReadOwner);
     const Run r = Sim(f, "wait 50\ndump Label1(0)\ndump Label1(1)\nwait 1300\ndump\nwait 100\n");
-    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     QCOMPARE(r.Count("msgbox"), 0);
     QCOMPARE(r.TimeOf("activate frmStartUp"), 0);
     QCOMPARE(r.TimeOf("close frmStartUp"), 1400);
@@ -359,7 +323,7 @@ class StartupTest : public QObject {
     QCOMPARE(Field(r.Dump("frmStartUp.Label1(0)"), "text"), QStringLiteral("počítám otázky..."));
     QCOMPARE(Field(r.Dump("frmStartUp.Label1(1)"), "text"), QString());
     const QString counted = Field(r.Dump("frmStartUp.Label1(1)", 1), "text");
-    QVERIFY2(QRegularExpression("^\\d+ \\+ \\d+$").match(counted).hasMatch(), qPrintable(counted));
+    QCOMPARE(counted, QStringLiteral("30 + 10"));  // two files in each of 15 levels and 5 groups
     for (const char* ok : {"Label3(1)", "Label4(1)", "Label5(1)"})
       QCOMPARE(Field(r.Dump(QStringLiteral("frmStartUp.") + ok), "text"), QStringLiteral("OK"));
     QCOMPARE(Field(r.Dump("frmStartUp.Label6"), "text"), QStringLiteral("spouštím hru..."));
@@ -408,7 +372,7 @@ class StartupTest : public QObject {
     for (const QString& a : answers) script += "answer " + a + "\n";
     script += "wait 1350\ndump\nwait 1000\n";
     const Run r = Sim(f, script);
-    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     QCOMPARE(r.Count("msgbox"), questions.size());
     int at = 0;
     for (const QString& q : questions) {
@@ -441,7 +405,7 @@ class StartupTest : public QObject {
                       "wait 101\nkey Space\n"                               // 3000: page 2
                       "wait 1000\nkey Space\nwait 499\nkey F\n"             // 4000, 4499: too early
                       "wait 101\nkey Space\nwait 10\n");                    // 4600: the menu
-    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     QCOMPARE(r.TimeOf("activate frmSplash"), 1400);
     QVERIFY(r.TimeOf("cursor arrow") == 1400);
     const int active = r.Find("activate frmSplash");
@@ -452,7 +416,7 @@ class StartupTest : public QObject {
     // The prompt comes back a full 1500 ms after the page change.
     const int back = r.Find("visible frmSplash.Label2 1", r.Find("visible frmSplash.Label2 0", active));
     QVERIFY(back > 0);
-    QCOMPARE(Run::TimeOfLine(r.lines[back]), 4500);
+    QCOMPARE(r.lines[back].t, 4500);
     QCOMPARE(r.TimeOf("show frmMenu"), 4600);
     QCOMPARE(r.TimeOf("close frmSplash"), 4600);
     QCOMPARE(r.Count("show frmMenu"), 1);
@@ -467,7 +431,7 @@ class StartupTest : public QObject {
       Folder f;
       f.Write("start.dat", c.startDat);
       const Run r = Sim(f, kToMenu + "state\nclick lblKonec\nwait 10000\n");
-      QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+      QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
       if (!c.full) {
         // A window never touches the display.
         QCOMPARE(r.Count("display"), 0);
@@ -496,7 +460,7 @@ class StartupTest : public QObject {
                              "type    \nkey Enter\nwait 10\ndump picSetNew\n"  // blanks only: nothing
                              "key Esc\nwait 10\ndump picMenu\ndump picSetNew\n"
                              "key Esc\nwait 10\ndump picMenu\nstate\n");
-    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     QVERIFY(r.Has("file frmMenu.WMPintro sfx/menu.wav"));
     QVERIFY(r.Has("play frmMenu.WMPintro"));
     QCOMPARE(Field(r.Dump("frmMenu.picMenu"), "visible"), QStringLiteral("0"));
@@ -524,7 +488,7 @@ class StartupTest : public QObject {
                              "click lblNova\nwait 10\ndump\n"
                              "click lblSet(0)\nwait 10\ndump Line1(0)\ndump Line2(0)\nstate\n"
                              "click ImageLine(1)\nwait 10\ndump Line1(1)\ndump Line2(1)\nstate\n");
-    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     QCOMPARE(Field(r.Dump("frmMenu.txtJmeno"), "text"), QStringLiteral("Petra Malá"));
     QCOMPARE(Field(r.Dump("frmMenu.Line2(0)"), "visible"), QStringLiteral("1"));
     QCOMPARE(Field(r.Dump("frmMenu.Line1(0)"), "visible"), QStringLiteral("0"));
@@ -533,9 +497,8 @@ class StartupTest : public QObject {
     QCOMPARE(Field(r.Dump("frmMenu.Line1(1)", 1), "visible"), QStringLiteral("0"));
     QCOMPARE(Field(r.Dump("frmMenu.Line2(1)", 1), "visible"), QStringLiteral("1"));
     const int first = r.Find("state frmMenu.skipFF=");
-    QCOMPARE(Run::EventOf(r.lines[first]), QStringLiteral("state frmMenu.skipFF=0"));
-    QCOMPARE(Run::EventOf(r.lines[r.Find("state frmMenu.skipFF=", first + 1)]),
-             QStringLiteral("state frmMenu.skipFF=-1"));
+    QCOMPARE(r.lines[first].event, QStringLiteral("state frmMenu.skipFF=0"));
+    QCOMPARE(r.lines[r.Find("state frmMenu.skipFF=", first + 1)].event, QStringLiteral("state frmMenu.skipFF=-1"));
   }
 
   void nameLengthIsMeasured() {
@@ -543,7 +506,7 @@ class StartupTest : public QObject {
     const Run r = Sim(f, kToMenu + "click lblNova\ntype " + QString(40, 'W') +
                              "\nwait 10\ndump txtJmeno\nkey Backspace\ntype i\nwait 10\ndump txtJmeno\n"
                              "type i\nwait 10\ndump txtJmeno\n");
-    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     const QString full = Field(r.Dump("frmMenu.txtJmeno"), "text");
     const QFontMetricsF fm(res::TwipFont("MS Sans Serif", 12));
     // The character that reaches the limit is still taken; none after it.
@@ -557,6 +520,106 @@ class StartupTest : public QObject {
     QCOMPARE(more, fm.horizontalAdvance(again) < 2760 ? again + "i" : again);
   }
 
+  // The name box edits as any one-line text field.
+  void nameBoxEditing_data() {
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caret");  // SelStart after the edits
+    QTest::newRow("Home and End") << "type ana\nkey Home\ntype J\nkey End\ntype !\n"
+                                  << "Jana!"
+                                  << "5";
+    QTest::newRow("Left and Delete") << "type Jannax\nkey Left\nkey Delete\nkey Left\nkey Left\nkey Delete\n"
+                                     << "Jana"
+                                     << "3";
+    QTest::newRow("Right past the end stays") << "type Jan\nkey Right\nkey Right\ntype a\n"
+                                              << "Jana"
+                                              << "4";
+    QTest::newRow("Shift+Left selects, typing replaces")
+        << "type Jxxa\nkey Left\nkey Shift+Left\nkey Shift+Left\ntype an\n"
+        << "Jana"
+        << "3";
+    QTest::newRow("Backspace takes a selection")
+        << "type Janaxyz\nkey Shift+Left\nkey Shift+Left\nkey Shift+Left\nkey Backspace\n"
+        << "Jana"
+        << "4";
+    QTest::newRow("Ctrl+A, then typing replaces all") << "type Petr\nkey Ctrl+A\ntype Jana\n"
+                                                      << "Jana"
+                                                      << "4";
+    QTest::newRow("Ctrl+X and Ctrl+V move a word")
+        << "type naJa\nkey Home\nkey Shift+Right\nkey Shift+Right\nkey Ctrl+X\nkey End\nkey Ctrl+V\n"
+        << "Jana"
+        << "4";
+    QTest::newRow("Ctrl+C copies without a change") << "type Ja\nkey Ctrl+A\nkey Ctrl+C\nkey End\nkey Ctrl+V\n"
+                                                    << "JaJa"
+                                                    << "4";
+    QTest::newRow("Shift+Delete cuts, Shift+Insert pastes")
+        << "type Jana\nkey Shift+Home\nkey Shift+Delete\ntype X\nkey Shift+Insert\n"
+        << "XJana"
+        << "5";
+    QTest::newRow("Ctrl+Left and Ctrl+Right go by words")
+        << "type Jana Nová\nkey Ctrl+Left\ntype X\nkey Ctrl+Left\nkey Ctrl+Left\nkey Ctrl+Right\ntype Y\n"
+        << "Jana YXNová"
+        << "6";
+    QTest::newRow("a pasted second line is left out") << "clipboard Jana\\nNová\nkey Ctrl+V\n"
+                                                      << "Jana"
+                                                      << "4";
+  }
+  void nameBoxEditing() {
+    QFETCH(QString, edits);
+    QFETCH(QString, text);
+    QFETCH(QString, caret);
+    Folder f;
+    const Run r = Sim(f, kToMenu + "click lblNova\n" + edits + "wait 10\ndump txtJmeno\n");
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
+    QCOMPARE(Field(r.Dump("frmMenu.txtJmeno"), "text"), text);
+    QCOMPARE(Field(r.Dump("frmMenu.txtJmeno"), "selstart"), caret);
+    QCOMPARE(Field(r.Dump("frmMenu.txtJmeno"), "sellength"), QStringLiteral("0"));
+  }
+
+  void pasteIsCutWhereTypingStops() {
+    // A paste obeys the measured width just as typing does, also in the middle of a name.
+    Folder f;
+    const QString wide(40, 'W');
+    const Run typed = Sim(f, kToMenu + "click lblNova\ntype " + wide + "\nwait 10\ndump txtJmeno\n");
+    const Run pasted = Sim(f, kToMenu + "click lblNova\nclipboard " + wide + "\nkey Ctrl+V\nwait 10\ndump txtJmeno\n");
+    const Run middle =
+        Sim(f, kToMenu + "click lblNova\ntype ii\nkey Left\nclipboard " + wide +
+                   "\nkey Ctrl+V\nwait 10\ndump txtJmeno\nkey Backspace\ntype i\nwait 10\ndump txtJmeno\n");
+    for (const Run* r : {&typed, &pasted, &middle}) QVERIFY2(r->exitCode == 0, qPrintable(r->Journal()));
+    const QString limit = Field(typed.Dump("frmMenu.txtJmeno"), "text");
+    const QFontMetricsF fm(res::TwipFont("MS Sans Serif", 12));
+    QVERIFY(fm.horizontalAdvance(limit.chopped(1)) < 2760 && fm.horizontalAdvance(limit) >= 2760);
+    QCOMPARE(Field(pasted.Dump("frmMenu.txtJmeno"), "text"), limit);
+    // Between the two i's the W's go in until the whole name is as wide as the limit allows.
+    const QString inMiddle = Field(middle.Dump("frmMenu.txtJmeno"), "text");
+    QVERIFY2(inMiddle.startsWith("iW") && inMiddle.endsWith("Wi"), qPrintable(inMiddle));
+    QVERIFY(fm.horizontalAdvance(inMiddle.left(inMiddle.size() - 2) + "i") < 2760);
+    QVERIFY(fm.horizontalAdvance(inMiddle) >= 2760);
+    // Deleting the last W makes room for a narrow letter in its place.
+    QCOMPARE(Field(middle.Dump("frmMenu.txtJmeno", 1), "text"), inMiddle.left(inMiddle.size() - 2) + "ii");
+  }
+
+  void nameLosesOnlySpaces_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("name");  // empty: not accepted
+    QTest::newRow("spaces around a name") << "type   Jana Nová  \n"
+                                          << "Jana Nová";
+    QTest::newRow("spaces only") << "type    \n"
+                                 << "";
+    QTest::newRow("a non-breaking space") << QString::fromUtf8("type \u00a0\n") << QString::fromUtf8("\u00a0");
+    QTest::newRow("two tabs, pasted") << "clipboard \\t\\t\nkey Ctrl+V\n"
+                                      << "\t\t";
+  }
+  void nameLosesOnlySpaces() {
+    QFETCH(QString, entry);
+    QFETCH(QString, name);
+    Folder f;
+    const Run r = Sim(f, kToMenu + "click lblNova\nclick lblSet(1)\n" + entry + "key Enter\nwait 10\nstate\n");
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
+    QCOMPARE(r.State("frmMenu.PlayerName"), name);
+    QCOMPARE(r.Has("show frmAnim"), !name.isEmpty());
+  }
+
   void hoverMakesEntriesBold() {
     Folder f;
     const Run r = Sim(f, kToMenu +
@@ -564,7 +627,7 @@ class StartupTest : public QObject {
                              "move picMenu\nwait 10\ndump lblPrav\n"
                              "move lblKonec\nwait 10\ndump lblKonec\ndump lblPrav\n"
                              "move picMenu\nwait 10\ndump lblKonec\n");
-    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     QCOMPARE(Field(r.Dump("frmMenu.lblPrav", 0), "bold"), QStringLiteral("1"));
     QCOMPARE(Field(r.Dump("frmMenu.lblNova", 0), "bold"), QStringLiteral("0"));
     QCOMPARE(Field(r.Dump("frmMenu.lblPrav", 1), "bold"), QStringLiteral("0"));
@@ -578,7 +641,7 @@ class StartupTest : public QObject {
     const Run r = Sim(f, kToMenu +
                              "click lblNova\nclick lblSet(1)\ntype   Jana Nová\nwait 100\nkey Enter\n"
                              "wait 4400\nstate\nwait 200\n");
-    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     const qint64 enter = r.TimeOf("key Enter");
     QVERIFY(enter > 0);
     QVERIFY(r.TimeOf("stop frmMenu.WMPintro") == enter);
@@ -608,10 +671,10 @@ class StartupTest : public QObject {
     if (clickAt >= 0) script += QStringLiteral("wait %1\nclick picNoSaved\n").arg(clickAt - 1);
     script += "wait 4000\ndump picMenu\n";
     const Run r = Sim(f, script);
-    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     const int at = r.Find("visible frmMenu.picNoSaved 1");
     QVERIFY(at > 0);
-    const qint64 shown = Run::TimeOfLine(r.lines[at]);
+    const qint64 shown = r.lines[at].t;
     QVERIFY(r.Has("click frmMenu.lblNova ignored"));
     QCOMPARE(r.TimeOf("visible frmMenu.picNoSaved 0", at), shown + goneAt);
     QCOMPARE(Field(r.Dump("frmMenu.picMenu"), "enabled"), QStringLiteral("1"));
@@ -621,9 +684,12 @@ class StartupTest : public QObject {
   void aSlotFileMeansNoNotice() {
     Folder f;
     f.Write("save/05.sav", QByteArray());
-    const Run r = Sim(f, kToMenu + "click lblNacist\nwait 4000\ndump picMenu\n");
-    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    // The load screen comes over the menu instead; Esc leads back to it.
+    const Run r = Sim(f, kToMenu + "click lblNacist\nwait 4000\nkey Esc\nwait 10\ndump picMenu\n");
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     QVERIFY(!r.Has("visible frmMenu.picNoSaved 1"));
+    QVERIFY(r.Has("show frmLoad"));
+    QVERIFY(r.Has("close frmLoad"));
     QCOMPARE(Field(r.Dump("frmMenu.picMenu"), "enabled"), QStringLiteral("1"));
   }
 
@@ -631,7 +697,7 @@ class StartupTest : public QObject {
   void creditsEndTheProgram() {
     Folder f;
     const Run r = Sim(f, kToMenu + "click lblKonec\nwait 2000\nkey Esc\nclick tit2\nwait 5000\n");
-    QVERIFY2(r.code == 0, qPrintable(r.Journal()));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     const qint64 t = r.TimeOf("click frmMenu.lblKonec");
     QVERIFY(t > 0);
     QCOMPARE(r.TimeOf("stop frmMenu.WMPintro"), t);

@@ -4,6 +4,8 @@
 //                                        at 1:1 with its name
 //   otazovna-art export DIR              each picture as DIR/NAME.png
 //   otazovna-art mock-screen OUT.png     the main game screen put together
+//   otazovna-art icons DIR NAME          the program icon as DIR/SIZExSIZE/apps/NAME.png
+//                                        for the desktop's icon theme
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +14,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "resources/art/art.h"
 #include "resources/bitmaps.h"
 #include "resources/fonts.h"
 
@@ -134,6 +137,18 @@ int Export(const QString& dir) {
   return failed ? 1 : 0;
 }
 
+// The sizes a desktop's icon theme looks for first.
+int Icons(const QString& dir, const QString& name) {
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    const QString sub = QStringLiteral("%1/%2x%2/apps").arg(dir).arg(size);
+    if (!QDir().mkpath(sub) || !res::art::Emblem(size).save(sub + "/" + name + ".png")) {
+      std::fprintf(stderr, "otazovna-art: cannot write the %dx%d icon into %s\n", size, size, qPrintable(sub));
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,9 +159,11 @@ int main(int argc, char** argv) {
   if (args.size() == 3 && args[1] == QLatin1String("contact-sheet")) return ContactSheet(args[2]);
   if (args.size() == 3 && args[1] == QLatin1String("export")) return Export(args[2]);
   if (args.size() == 3 && args[1] == QLatin1String("mock-screen")) return MockScreen(args[2]);
+  if (args.size() == 4 && args[1] == QLatin1String("icons")) return Icons(args[2], args[3]);
   std::fprintf(stderr,
                "usage: otazovna-art contact-sheet OUT.png\n"
                "       otazovna-art export DIR\n"
-               "       otazovna-art mock-screen OUT.png\n");
+               "       otazovna-art mock-screen OUT.png\n"
+               "       otazovna-art icons DIR NAME\n");
   return 2;
 }

@@ -6,20 +6,6 @@
 #include "commands.h"
 #include "resources/fonts.h"
 
-namespace qst {
-
-void Complain(const QString& line) {
-  const QByteArray b = (line + QLatin1Char('\n')).toUtf8();
-  std::fwrite(b.constData(), 1, b.size(), stderr);
-}
-
-void Say(const QString& line) {
-  const QByteArray b = (line + QLatin1Char('\n')).toUtf8();
-  std::fwrite(b.constData(), 1, b.size(), stdout);
-}
-
-}  // namespace qst
-
 namespace {
 
 const char kUsage[] =

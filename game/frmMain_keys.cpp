@@ -1,0 +1,39 @@
+// The keyboard of the main game: Shift+Esc walks away (on key down); the
+// answers, the lifelines and the question information on key up.
+#include "game/frmMain.h"
+#include "ui/shared_state.h"
+
+namespace {
+constexpr int kKeyF5 = keys::kF1 + 4, kKeyF6 = keys::kF1 + 5, kKeyF7 = keys::kF1 + 6, kKeyF10 = keys::kF1 + 9;
+}  // namespace
+
+void frmMain::KeyDown(int& keyCode, int shift) {
+  // Shift alone: Ctrl+Shift+Esc or Alt+Shift+Esc do nothing.
+  if (keyCode == keys::kEsc && shift == keys::kShift && !InputLocked) ClickMenu(kMenuWalkAway);
+}
+
+void frmMain::KeyUp(int& keyCode, int) {
+  const auto& v = Vars().frmMain;
+  // The answer keys act only on answers still on the screen.
+  const struct {
+    int code;
+    Label* label;
+    const char* letter;
+  } answerKeys[] = {{'A', lblA, "A"}, {'B', lblB, "B"}, {'C', lblC, "C"}, {'D', lblD, "D"}};
+  for (const auto& k : answerKeys)
+    if (keyCode == k.code && k.label->Visible()) ChooseAnswer(QString::fromLatin1(k.letter));
+  // A lifeline already used has no key any more.
+  if (keyCode == kKeyF5 && v.N5050 == kTrue) ClickFiftyFifty();
+  if (keyCode == kKeyF6 && v.NTelefon == kTrue) ClickPhone();
+  if (keyCode == kKeyF7 && v.NDivaci == kTrue) ClickAudience();
+  if (keyCode == kKeyF10) ShowQuestionInfo();
+}
+
+void frmMain::ShowQuestionInfo() {
+  const auto& v = Vars().frmMain;
+  const QString crLf = QStringLiteral("\r\n");
+  const QString text = v.SouborOtazky.right(10) + crLf + crLf + QStringLiteral("autor: ") + CurrentQuestion.Author +
+                       crLf + QStringLiteral("korekce ") +
+                       (CurrentQuestion.Corrected == -1 ? QStringLiteral("provedena") : QStringLiteral("neprovedena"));
+  Rt().MessageBox(QStringLiteral("= info o otázce ="), text, MsgButtons::Ok, MsgIcon::Information);
+}

@@ -1,0 +1,218 @@
+// The real window and the real message boxes, driven offscreen with the
+// events a player's keyboard and mouse produce.
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "media/real_backend.h"
+#include "media/virtual_backend.h"
+#include "menu/frmMenu.h"
+#include "program/program.h"
+#include "resources/fonts.h"
+#include "ui/host_window.h"
+#include "ui/shared_state.h"
+#include "ui/stage.h"
+
+namespace {
+
+// One program in its real window: real time, dialogs and pointer; silent media.
+struct WindowedProgram {
+  Runtime rt;
+  SharedState vars;
+  Stage stage{rt, vars};
+  QTemporaryDir dir;
+  std::unique_ptr<HostWindow> window;
+  WindowedProgram() {
+    auto pointer = std::make_unique<RealPointer>();
+    RealPointer* pointerRaw = pointer.get();
+    rt.Install(std::make_unique<RealTime>(), std::make_unique<VirtualMedia>(), std::make_unique<RealDialogs>(),
+               std::move(pointer), std::make_unique<RealRandom>(), std::make_unique<RealCalendar>());
+    rt.SetProgramDir(dir.path());
+    window = std::make_unique<HostWindow>(stage, pointerRaw);
+    stage.SetHost(window.get());
+    program::RegisterScreens(stage);
+  }
+  ~WindowedProgram() {
+    stage.SetHost(nullptr);
+    window.reset();
+  }
+  // Where a point of a control (twips from its top left) lies in the window.
+  QPoint At(Control* c, QPointF local) const { return window->mapFromScene(c->Item()->mapToScene(local)); }
+  void Mouse(QEvent::Type type, QPoint pos, Qt::MouseButtons held, Qt::KeyboardModifiers mods = {}) {
+    QWidget* target = window->viewport();
+    QMouseEvent e(type, pos, target->mapToGlobal(pos), Qt::LeftButton, held, mods);
+    QApplication::sendEvent(target, &e);
+  }
+  void Click(Control* c, QPointF local, Qt::KeyboardModifiers mods = {}) {
+    const QPoint pos = At(c, local);
+    Mouse(QEvent::MouseButtonPress, pos, Qt::LeftButton, mods);
+    Mouse(QEvent::MouseButtonRelease, pos, Qt::NoButton, mods);
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(window.get(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(window.get(), &release);
+  }
+};
+
+// The x of the boundary after `n` characters of a text box's text, in its twips.
+double Boundary(TextBox* box, int n) {
+  return 45 + QFontMetricsF(box->Font.ToFont()).horizontalAdvance(box->Text().left(n));
+}
+
+}  // namespace
+
+class RealWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { res::LoadBundledFonts(); }
+
+  // ---- the Yes/No boxes of the start-up ------------------------------------------
+  void yesNoBoxMustBeAnswered_data() {
+    QTest::addColumn<QString>("attempt");  // what should not close the box
+    QTest::addColumn<QString>("answer");   // the button pressed afterwards
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Esc, then Ne") << "esc"
+                                  << "Ne" << int(MsgAnswer::No);
+    QTest::newRow("Esc, then Ano") << "esc"
+                                   << "Ano" << int(MsgAnswer::Yes);
+    QTest::newRow("the window's close, then Ano") << "close"
+                                                  << "Ano" << int(MsgAnswer::Yes);
+    QTest::newRow("Esc and close, then Enter (Ano)") << "esc close"
+                                                     << "Enter" << int(MsgAnswer::Yes);
+  }
+  void yesNoBoxMustBeAnswered() {
+    QFETCH(QString, attempt);
+    QFETCH(QString, answer);
+    QFETCH(int, expected);
+    RealDialogs dialogs;
+    bool openAfterAttempt = false;
+    QTimer::singleShot(0, [&] {
+      QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      for (const QString& a : attempt.split(' ')) {
+        if (a == "esc") QTest::keyClick(box, Qt::Key_Escape);
+        if (a == "close" && box) box->close();
+      }
+      openAfterAttempt = box && box->isVisible();
+      if (!openAfterAttempt) return;
+      if (answer == "Enter") {
+        QTest::keyClick(box, Qt::Key_Return);
+        return;
+      }
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == answer) b->click();
+    });
+    const MsgAnswer got = dialogs.MessageBox(QStringLiteral("chyba"),
+                                             QStringLiteral("Chybějící soubor(y) zvuků!\r\nChcete hru přesto spustit?"),
+                                             MsgButtons::YesNo, MsgIcon::Warning);
+    QVERIFY(openAfterAttempt);
+    QCOMPARE(int(got), expected);
+  }
+
+  // ---- the name box ----------------------------------------------------------------
+  void nameBoxTakesTheMouseAndTheKeys() {
+    WindowedProgram p;
+    frmMenu* menu = p.stage.Show<frmMenu>();
+    QVERIFY(menu);
+    p.Click(menu->lblNova, {1700, 200});
+    QVERIFY(menu->picSetNew->Visible());
+    TextBox* box = menu->txtJmeno;
+    QTest::keyClicks(p.window.get(), "Jana Nova");
+    QCOMPARE(box->Text(), QStringLiteral("Jana Nova"));
+
+    // A click between "Ja" and "na" puts the caret there.
+    p.Click(box, {Boundary(box, 2) + 10, 180});
+    QCOMPARE(box->SelStart, 2);
+    QTest::keyClick(p.window.get(), Qt::Key_X);
+    QCOMPARE(box->Text(), QStringLiteral("Jaxna Nova"));
+    QTest::keyClick(p.window.get(), Qt::Key_Backspace);
+    // Home, Delete, End, Left and Right as in any text field.
+    p.Key(Qt::Key_Home);
+    p.Key(Qt::Key_Delete);
+    QCOMPARE(box->Text(), QStringLiteral("ana Nova"));
+    QTest::keyClicks(p.window.get(), "J");
+    p.Key(Qt::Key_End);
+    p.Key(Qt::Key_Left);
+    p.Key(Qt::Key_Left);
+    QTest::keyClicks(p.window.get(), "v");
+    QCOMPARE(box->Text(), QStringLiteral("Jana Novva"));
+    p.Key(Qt::Key_Right);
+    p.Key(Qt::Key_Delete);
+    QCOMPARE(box->Text(), QStringLiteral("Jana Novv"));
+
+    // A drag from after "Jana N" to the end selects "ovv"; typing replaces it.
+    const QPoint from = p.At(box, {Boundary(box, 6), 180});
+    const QPoint to = p.At(box, {Boundary(box, 9), 180});
+    p.Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    p.Mouse(QEvent::MouseMove, to, Qt::LeftButton);
+    p.Mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    QCOMPARE(box->SelStart, 6);
+    QCOMPARE(box->SelLength, 3);
+    QTest::keyClicks(p.window.get(), QStringLiteral("ova"));
+    QCOMPARE(box->Text(), QStringLiteral("Jana Nova"));
+
+    // A double click takes the word under the pointer; a paste replaces it.
+    const QPoint onJana = p.At(box, {Boundary(box, 2), 180});
+    p.Mouse(QEvent::MouseButtonPress, onJana, Qt::LeftButton);
+    p.Mouse(QEvent::MouseButtonRelease, onJana, Qt::NoButton);
+    p.Mouse(QEvent::MouseButtonDblClick, onJana, Qt::LeftButton);
+    p.Mouse(QEvent::MouseButtonRelease, onJana, Qt::NoButton);
+    QCOMPARE(box->SelStart, 0);
+    QCOMPARE(box->SelLength, 4);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Petra"));
+    p.Key(Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QCOMPARE(box->Text(), QStringLiteral("Petra Nova"));
+
+    // Shift+click extends from the caret; Shift+Delete cuts to the clipboard.
+    p.Click(box, {Boundary(box, 6), 180}, Qt::ShiftModifier);
+    QCOMPARE(box->SelStart, 5);
+    QCOMPARE(box->SelLength, 1);
+    p.Key(Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(box->Text(), QStringLiteral("PetraNova"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(" "));
+  }
+
+  void pasteStopsAtTheMeasuredWidth() {
+    WindowedProgram p;
+    frmMenu* menu = p.stage.Show<frmMenu>();
+    QVERIFY(menu);
+    p.Click(menu->lblNova, {1700, 200});
+    QGuiApplication::clipboard()->setText(QString(60, QLatin1Char('M')));
+    p.Key(Qt::Key_Insert, Qt::ShiftModifier);
+    const QString name = menu->txtJmeno->Text();
+    const QFontMetricsF measure(res::TwipFont("MS Sans Serif", 12));
+    QVERIFY2(name.size() > 1 && name.size() < 60, qPrintable(name));
+    QVERIFY(measure.horizontalAdvance(name.chopped(1)) < 2760);
+    QVERIFY(measure.horizontalAdvance(name) >= 2760);
+    QTest::keyClicks(p.window.get(), "M");
+    QCOMPARE(menu->txtJmeno->Text(), name);
+  }
+
+  // ---- Alt combinations ----------------------------------------------------------------
+  void altLettersTypeNothing() {
+    WindowedProgram p;
+    frmMenu* menu = p.stage.Show<frmMenu>();
+    QVERIFY(menu);
+    p.Click(menu->lblNova, {1700, 200});
+    QTest::keyClicks(p.window.get(), "Jan");
+    // What the window system delivers for Alt+A and Alt+Shift+N: the key with its letter.
+    p.Key(Qt::Key_A, Qt::AltModifier, QStringLiteral("a"));
+    p.Key(Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("N"));
+    QCOMPARE(menu->txtJmeno->Text(), QStringLiteral("Jan"));
+    QTest::keyClicks(p.window.get(), "a");
+    QCOMPARE(menu->txtJmeno->Text(), QStringLiteral("Jana"));
+  }
+};
+
+QTEST_MAIN(RealWindowTest)
+#include "tst_realwindow.moc"

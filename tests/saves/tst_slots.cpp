@@ -1,0 +1,258 @@
+// The save slots as files: how a slot is listed, what a save writes, and
+// that a slot that cannot be written stays as it was.
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/savedgame.h"
+
+namespace {
+
+QByteArray Cp1250(const QString& s) {
+  QStringEncoder enc("windows-1250");
+  return enc.encode(s);
+}
+
+QByteArray Le16(int v) {
+  const auto u = static_cast<quint16>(static_cast<int16_t>(v));
+  return QByteArray(1, char(u & 0xFF)) + QByteArray(1, char(u >> 8));
+}
+
+// A slot record spelled out byte by byte.
+QByteArray RecordBytes(const QString& name, int next, const QByteArray& date, const QByteArray& time, int audience = -1,
+                       int fifty = -1, int phone = -1) {
+  QByteArray b = Cp1250(name).leftJustified(40, ' ', true);
+  b += Le16(next);
+  b += date.leftJustified(10, ' ', true);
+  b += time.leftJustified(5, ' ', true);
+  b += Le16(audience) + Le16(fifty) + Le16(phone);
+  return b;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+}  // namespace
+
+class SlotsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void listing_data();
+  void listing();
+  void emptyAndOddSlotsList_data();
+  void emptyAndOddSlotsList();
+  void saveWritesTheGameAsTheRecordHoldsIt();
+  void namesTheCodePageCannotHoldGetStandIns_data();
+  void namesTheCodePageCannotHoldGetStandIns();
+  void slotThatCannotBeWrittenStaysAsItWas_data();
+  void slotThatCannotBeWrittenStaysAsItWas();
+};
+
+void SlotsTest::listing_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<QString>("first");
+  QTest::addColumn<QString>("second");
+  const QByteArray day = "16.12.2026";
+  QTest::newRow("step 9, 09:05") << RecordBytes("  Jana Nováková  ", 9, day, "09:05") << "Jana Nováková    160.000 Kč"
+                                 << "středa 16. prosince 2026  9:05";
+  QTest::newRow("step 15") << RecordBytes("Petr", 15, day, "23:59") << "Petr    10,000.000 Kč"
+                           << "středa 16. prosince 2026  23:59";
+  QTest::newRow("step 12") << RecordBytes("Petr", 12, "05.01.2026", "00:00") << "Petr    1,250.000 Kč"
+                           << "pondělí 5. ledna 2026  0:00";
+  QTest::newRow("step 2") << RecordBytes("Petr", 2, day, "10:30") << "Petr    2.000 Kč"
+                          << "středa 16. prosince 2026  10:30";
+  QTest::newRow("step 0: no amount") << RecordBytes("Petr", 0, day, "10:30") << "Petr    "
+                                     << "středa 16. prosince 2026  10:30";
+  QTest::newRow("step 16: no amount") << RecordBytes("Petr", 16, day, "10:30") << "Petr    "
+                                      << "středa 16. prosince 2026  10:30";
+  QTest::newRow("step -1: no amount") << RecordBytes("Petr", -1, day, "10:30") << "Petr    "
+                                      << "středa 16. prosince 2026  10:30";
+  QTest::newRow("empty name") << RecordBytes("", 5, day, "10:30") << "    10.000 Kč"
+                              << "středa 16. prosince 2026  10:30";
+  QTest::newRow("40-character name") << RecordBytes(QString(40, 'x'), 3, day, "10:30")
+                                     << QString(40, 'x') + "    3.000 Kč"
+                                     << "středa 16. prosince 2026  10:30";
+  QTest::newRow("no such day") << RecordBytes("Eva", 4, "31.02.2026", "10:30") << "Eva    5.000 Kč"
+                               << "31.02.2026  10:30";
+  QTest::newRow("date of letters") << RecordBytes("Eva", 4, "ab.cd.efgh", "10:30") << "Eva    5.000 Kč"
+                                   << "ab.cd.efgh  10:30";
+  QTest::newRow("hour 25") << RecordBytes("Eva", 4, day, "25:00") << "Eva    5.000 Kč"
+                           << "středa 16. prosince 2026  25:00";
+  QTest::newRow("time of letters") << RecordBytes("Eva", 4, day, "hh:mm") << "Eva    5.000 Kč"
+                                   << "středa 16. prosince 2026  hh:mm";
+  QTest::newRow("blank date and time") << RecordBytes("Eva", 4, "", "") << "Eva    5.000 Kč"
+                                       << "";
+  QTest::newRow("70 bytes: the first 63 count") << RecordBytes("Eva", 6, day, "08:15") + "1234567"
+                                                << "Eva    20.000 Kč"
+                                                << "středa 16. prosince 2026  8:15";
+  // Short files list what they hold.
+  QTest::newRow("empty file") << QByteArray() << "    "
+                              << "";
+  QTest::newRow("name only") << RecordBytes("Eva", 6, day, "08:15").left(40) << "Eva    "
+                             << "";
+  QTest::newRow("cut in the date") << RecordBytes("Eva", 6, day, "08:15").left(45) << "Eva    20.000 Kč"
+                                   << "16.";
+  QTest::newRow("cut before the flags") << RecordBytes("Eva", 6, day, "08:15").left(57) << "Eva    20.000 Kč"
+                                        << "středa 16. prosince 2026  8:15";
+}
+
+void SlotsTest::listing() {
+  QFETCH(QByteArray, file);
+  QFETCH(QString, first);
+  QFETCH(QString, second);
+  QTemporaryDir tmp;
+  const QString path = tmp.path() + "/03.sav";
+  WriteFile(path, file);
+  const saves::SlotListing l = saves::ListSlot(path);
+  QVERIFY(l.exists);
+  QCOMPARE(l.first, first);
+  QCOMPARE(l.second, second);
+  QCOMPARE(ReadAll(path), file);  // listing never touches the file
+}
+
+void SlotsTest::emptyAndOddSlotsList_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("no file") << "none";
+  QTest::newRow("folder in the slot's place") << "folder";
+  QTest::newRow("dangling link") << "link";
+}
+
+void SlotsTest::emptyAndOddSlotsList() {
+  QFETCH(QString, kind);
+  QTemporaryDir tmp;
+  const QString path = tmp.path() + "/07.sav";
+  if (kind == "folder") QVERIFY(QDir().mkpath(path));
+  if (kind == "link") QVERIFY(QFile::link(tmp.path() + "/nowhere.sav", path));
+  const saves::SlotListing l = saves::ListSlot(path);
+  QVERIFY(!l.exists);
+  QCOMPARE(l.first, QString());
+  QCOMPARE(l.second, QString());
+}
+
+void SlotsTest::saveWritesTheGameAsTheRecordHoldsIt() {
+  QTemporaryDir tmp;
+  QVERIFY(QDir(tmp.path()).mkpath("save"));
+  QCOMPARE(saves::SlotPath(tmp.path(), 1), tmp.path() + "/save/01.sav");
+  QCOMPARE(saves::SlotPath(tmp.path(), 9), tmp.path() + "/save/09.sav");
+  const QString path = saves::SlotPath(tmp.path(), 3);
+  const QDateTime morning(QDate(2026, 12, 16), QTime(9, 5, 41));
+  const struct {
+    QString name;
+    int next;
+    int audience, fifty, phone;
+    QByteArray bytes;
+  } cases[] = {
+      {"  Jiří Novák  ", 9, -1, 0, -1, RecordBytes("Jiří Novák", 9, "16.12.2026", "09:05", -1, 0, -1)},
+      {"Žofie Marie Alžběta Kateřina Ludmila Nováčková", 15, 0, 0, 0,
+       RecordBytes("Žofie Marie Alžběta Kateřina Ludmila Nov", 15, "16.12.2026", "09:05", 0, 0, 0)},
+  };
+  for (const auto& c : cases) {
+    const saves::SavedGameRecord r =
+        saves::RecordForSave({c.name, c.next, int16_t(c.audience), int16_t(c.fifty), int16_t(c.phone)}, morning);
+    QString why;
+    QVERIFY2(saves::WriteSlot(path, r, &why), qPrintable(why));
+    QCOMPARE(ReadAll(path), c.bytes);
+    // Listed back exactly as stored.
+    const saves::SlotListing l = saves::ListSlot(path);
+    QCOMPARE(l.first.left(l.first.indexOf("    ")), r.SavedName);
+  }
+  // Evening times keep two digits in the file.
+  const saves::SavedGameRecord late =
+      saves::RecordForSave({"Eva", 2, -1, -1, -1}, QDateTime(QDate(2027, 1, 2), QTime(23, 59)));
+  QCOMPARE(late.SavedDate, QString("02.01.2027"));
+  QCOMPARE(late.SavedTime, QString("23:59"));
+}
+
+void SlotsTest::namesTheCodePageCannotHoldGetStandIns_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("stored");
+  QTest::newRow("Czech letters stay") << "Řehoř Šťastný"
+                                      << "Řehoř Šťastný";
+  QTest::newRow("other letters of the code page stay") << "Zoë Łukasiewicz Größe €"
+                                                       << "Zoë Łukasiewicz Größe €";
+  QTest::newRow("letter with a mark the code page lacks") << "Peña Åsa"
+                                                          << "Pena Asa";
+  QTest::newRow("letter without a base") << "Øystein"
+                                         << "?ystein";
+  QTest::newRow("another script") << "李 Wei"
+                                  << "? Wei";
+  QTest::newRow("one stand-in for a character beyond 16 bits") << "A\U0001F600B"
+                                                               << "A?B";
+  QTest::newRow("base letter and combining mark are one letter") << "Ve\u030Cra"
+                                                                 << "Věra";
+  QTest::newRow("control character") << "Tab\tX"
+                                     << "Tab?X";
+  QTest::newRow("question mark stays") << "Kdo?"
+                                       << "Kdo?";
+}
+
+void SlotsTest::namesTheCodePageCannotHoldGetStandIns() {
+  QFETCH(QString, name);
+  QFETCH(QString, stored);
+  QCOMPARE(saves::StoreableName(name), stored);
+  QTemporaryDir tmp;
+  const QString path = tmp.path() + "/01.sav";
+  const auto r = saves::RecordForSave({name, 4, -1, -1, -1}, QDateTime(QDate(2026, 12, 16), QTime(12, 0)));
+  QVERIFY(saves::WriteSlot(path, r));
+  const QByteArray bytes = ReadAll(path);
+  QCOMPARE(bytes.left(40), Cp1250(stored).leftJustified(40, ' '));
+  QVERIFY(!bytes.left(40).contains('\x1a'));
+  // What the list shows is what the file holds.
+  QCOMPARE(saves::ListSlot(path).first, stored + "    5.000 Kč");
+}
+
+void SlotsTest::slotThatCannotBeWrittenStaysAsItWas_data() {
+  QTest::addColumn<QString>("obstacle");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("folder in the file's place") << "folder"
+                                              << "Na místě souboru 03.sav je složka.";
+  QTest::newRow("read-only file") << "read-only"
+                                  << "Soubor 03.sav je jen pro čtení.";
+  QTest::newRow("no save folder") << "no folder"
+                                  << "Chybí složka save.";
+  QTest::newRow("save is a file") << "save file"
+                                  << "Chybí složka save.";
+}
+
+void SlotsTest::slotThatCannotBeWrittenStaysAsItWas() {
+  QFETCH(QString, obstacle);
+  QFETCH(QString, reason);
+  QTemporaryDir tmp;
+  const QString saveDir = tmp.path() + "/save";
+  const QString path = saveDir + "/03.sav";
+  const QByteArray old = RecordBytes("Stará hra", 7, "01.01.2026", "10:00");
+  if (obstacle != "no folder" && obstacle != "save file") QVERIFY(QDir().mkpath(saveDir));
+  if (obstacle == "folder") QVERIFY(QDir().mkpath(path));
+  if (obstacle == "read-only") {
+    WriteFile(path, old);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+  }
+  if (obstacle == "save file") WriteFile(saveDir, "not a folder");
+  const auto r = saves::RecordForSave({"Nová hra", 9, -1, -1, -1}, QDateTime(QDate(2026, 12, 16), QTime(12, 0)));
+  QString why;
+  QVERIFY(!saves::WriteSlot(path, r, &why));
+  QCOMPARE(why, reason);
+  if (obstacle == "folder") QVERIFY(QFileInfo(path).isDir());
+  if (obstacle == "read-only") QCOMPARE(ReadAll(path), old);
+  if (obstacle == "no folder") QVERIFY(!QFileInfo::exists(saveDir));
+  if (obstacle == "save file") QCOMPARE(ReadAll(saveDir), QByteArray("not a folder"));
+  // Nothing half-written is left behind beside the slot either.
+  if (QFileInfo(saveDir).isDir()) {
+    const QStringList left = QDir(saveDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QCOMPARE(left, QStringList{"03.sav"});
+  }
+}
+
+QTEST_GUILESS_MAIN(SlotsTest)
+#include "tst_slots.moc"
