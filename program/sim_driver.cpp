@@ -21,7 +21,7 @@ QString Num(double v) {
   return QString::number(v, 'f', 2);
 }
 
-const QStringList kVerbs = {"wait", "until", "key",  "keydown", "keyup", "type",  "click", "move",     "answer",
+const QStringList kVerbs = {"wait", "until", "key",  "keydown", "keyup", "type",  "click", "move",      "answer",
                             "rnd",  "set",   "date", "show",    "dump",  "state", "shot",  "clipboard", "poke"};
 
 // Keys without a character, by name.

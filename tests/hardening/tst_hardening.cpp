@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include "core/savedgame.h"
 #include "media/probe.h"
 #include "questions/bank.h"
 #include "questions/files.h"
@@ -104,6 +105,43 @@ class tst_hardening : public QObject {
     QCOMPARE(ReadAll(path), QByteArray("001\r\n"));
     // No temporary file is left behind.
     QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden).size(), 1);
+  }
+
+  // The whole game on a folder whose start.dat, rotation log and a slot are links to files
+  // elsewhere: it asks for the display, plays the first question, stores the game, and what
+  // the links point to stays as it was, bytes and mode (the linked slot counts as taken: the game asks first).
+  void gameLeavesLinkedFilesAlone() {
+    ProgramFolder f;
+    QTemporaryDir outside;
+    const struct {
+      const char* inFolder;
+      mode_t mode;
+    } links[] = {{"start.dat", 0600}, {"logs/01.log", 0640}, {"save/02.sav", 0444}};
+    for (const auto& l : links) {
+      const QString victim = outside.path() + "/" + QFileInfo(l.inFolder).fileName();
+      QVERIFY(WriteBytes(victim, "keep me\r\n"));
+      SetMode(victim, l.mode);
+      QVERIFY(QFile::link(victim, f.Path(l.inFolder)));
+    }
+    const SimResult r = RunSim(f.dir,
+                               "wait 100\nclick Option1\nclick Check1\nclick Command1\n"
+                               "until show frmSplash 20000\nwait 1600\nkey Space\nwait 1600\nkey Space\n"
+                               "wait 500\nclick lblNova\nclick lblSet(1)\ntype Opice\nkey Enter\n"
+                               "until show frmMain 60000\nwait 5000\nset frmMain.UlozeniHry -1\nclick lblB\n"
+                               "until show frmSave 60000\nclick picSave(1)\nwait 200\nclick lblANO\nwait 5000\n",
+                               false);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.stderrText + r.Dump()));
+    QVERIFY2(r.Index("question qst/01-001.qst") >= 0 && r.Index("saved save/02.sav") >= 0, qPrintable(r.Dump()));
+    for (const auto& l : links) {
+      const QString victim = outside.path() + "/" + QFileInfo(l.inFolder).fileName();
+      QCOMPARE(ReadAll(victim), QByteArray("keep me\r\n"));
+      QCOMPARE(Mode(victim), l.mode);
+      QVERIFY2(!IsLink(f.Path(l.inFolder)), l.inFolder);  // the game's own file took the link's place
+    }
+    QCOMPARE(ReadAll(f.Path("start.dat")), QByteArray("1-1\r\n"));
+    QVERIFY(ReadAll(f.Path("logs/01.log")).startsWith("001\r\n"));
+    const auto slot = saves::ReadSlot(f.Path("save/02.sav"));
+    QVERIFY(slot && slot->record.SavedName.startsWith("Opice") && slot->record.NextQuestion == 2);
   }
 
   void writeKeepsModeAndFailsWhole() {

@@ -22,13 +22,12 @@ int EnvInt(const char* name, int fallback) {
 
 const char* const kKeys[] = {"A",  "B",   "C",     "D",         "Enter",   "Esc", "Delete", "F5",     "F6",
                              "F7", "F10", "Space", "Backspace", "Shift+A", "1",   "2",      "Alt+F4", "X"};
-const char* const kControls[] = {"lblNova",   "lblNacist", "lblKonec",   "lblPravidla",  "lblA",         "lblB",
-                                 "lblC",      "lblD",      "Option1",    "Option2",      "Check1",       "Command1",
-                                 "lblSet(0)", "lblSet(1)", "picNoSaved", "ImageLine(1)", "lblNameCheck", "txtJmeno",
-                                 "imgN5050",  "imgNTel",   "imgNDiv",    "lblKonecHry",  "lblUlozit",    "picMenu"};
-const char* const kClips[] = {"aud",       "ex",        "fade1",   "fade2", "fade3", "ff-int", "lights-r2",
-                              "lights-r3", "lights-st", "odpocet", "r1",    "r23",   "r4",     "tel"};
-
+const char* const kControls[] = {"lblNova",    "lblNacist",  "lblKonec",   "lblPravidla",  "lblA",         "lblB",
+                                 "lblC",       "lblD",       "Option1",    "Option2",      "Check1",       "Command1",
+                                 "lblSet(0)",  "lblSet(1)",  "picNoSaved", "ImageLine(1)", "lblNameCheck", "txtJmeno",
+                                 "imgN5050",   "imgNTel",    "imgNDiv",    "lblKonecHry",  "lblUlozit",    "picMenu(1)",
+                                 "picMenu(2)", "picMenu(3)", "picUlozeni", "picSave(0)",   "picSave(4)",   "picLoad(0)",
+                                 "picLoad(3)", "lblANO",     "lblNE"};
 struct Outside {
   QString path;
   QByteArray bytes;
@@ -57,10 +56,10 @@ class Session {
     for (int h = 0; h < harms; ++h) {
       switch (Pick(12)) {
         case 0:
-          QFile::remove(f.Path(QStringLiteral("gfx/%1.mpg").arg(kClips[Pick(14)])));
+          QFile::remove(f.Path(QStringLiteral("gfx/%1.mpg").arg(manifest::Clips()[Pick(manifest::Clips().size())])));
           break;
         case 1: {  // a clip of random bytes or a cut one
-          QFile c(f.Path(QStringLiteral("gfx/%1.mpg").arg(kClips[Pick(14)])));
+          QFile c(f.Path(QStringLiteral("gfx/%1.mpg").arg(manifest::Clips()[Pick(manifest::Clips().size())])));
           c.open(QIODevice::WriteOnly | QIODevice::Truncate);
           QByteArray junk(1 + Pick(4096), '\0');
           for (auto& b : junk) b = static_cast<char>(Pick(256));
@@ -115,11 +114,30 @@ class Session {
     }
   }
 
-  QString Script() {
+  QString Script(ProgramFolder& f) {
     QString s;
     for (int i = Pick(4); i > 0; --i) s += QStringLiteral("answer %1\n").arg(Chance(80) ? "Yes" : "No");
     // Most sessions pass the notices and start a game; the rest wander from the first dialog.
-    if (Chance(75)) s += "wait 1600\nkey Space\nwait 1600\nkey Space\nwait 500\npoke lblNova\ntype Opice\nkey Enter\n";
+    // The start-up takes 1.4 s, each notice page offers its prompt after 1.5 s; half of the games skip the qualifier.
+    if (Chance(75)) {
+      s += "wait 3000\nkey Space\nwait 1600\nkey Space\nwait 600\n";
+      if (Chance(25)) {
+        // Go on with a stored game (the folder may hold one, or a damaged one, or none).
+        const int row = Pick(9);
+        if (Chance(70)) f.WriteSlot(row + 1, 2 + Pick(14), "Opice", Chance(50) ? -1 : 0, -1, Chance(50) ? -1 : 0);
+        s += QStringLiteral("poke lblNacist\nwait 600\npoke picLoad(%1)\nwait 9000\n").arg(row);
+      } else {
+        s += "poke lblNova\n";
+        if (Chance(50)) s += "poke lblSet(1)\n";
+        s += "type Opice\nkey Enter\n";
+      }
+      // Ask to save and answer: the folder's questions all take B.
+      if (Chance(40))
+        s += QStringLiteral(
+                 "wait 12000\npoke picMenu(1)\nwait 500\npoke picMenu(2)\nwait 3000\npoke picUlozeni\nwait 300\n"
+                 "poke lblB\nwait 16000\npoke picSave(%1)\nwait 6000\n")
+                 .arg(Pick(9));
+    }
     const int steps = 20 + Pick(120);
     for (int i = 0; i < steps; ++i) {
       const int what = Pick(100);
@@ -153,12 +171,13 @@ class Session {
   }
 
   // What must hold whatever the player did; empty when all holds.
-  QString Check(const SimResult& r) const {
+  QString Check(const SimResult& r, const QString& dir) const {
     if (r.exitCode != 0) return QStringLiteral("driver ended with %1: %2").arg(r.exitCode).arg(r.stderrText.trimmed());
     QStringList open;
     int cursor = 0;
     int step = 0, secured = 0;
-    QMap<QString, int> used;  // lifeline icons turned to their used form, per main game screen
+    QMap<QString, int> used;                // lifeline icons turned to their used form, per main game screen
+    QMap<QString, bool> resumedSinceSaved;  // per slot: its game was taken up again and not stored anew
     static const QRegularExpression kUsedIcon(QStringLiteral(" N-(5050|DIV|TEL)X$"));
     for (const JournalLine& l : r.lines) {
       const QString& e = l.event;
@@ -177,6 +196,13 @@ class Session {
         secured = e.section('=', 1).toInt();
         if (secured > step && step > 0)
           return QStringLiteral("secured step %1 above the step %2 at %3 ms").arg(secured).arg(step).arg(l.t);
+      } else if (e.startsWith("saved ")) {
+        resumedSinceSaved[e.mid(6)] = false;
+      } else if (e.startsWith("resumed ")) {
+        // A stored game goes on once: the slot is gone as soon as it has been read.
+        if (resumedSinceSaved.value(e.mid(8)))
+          return QStringLiteral("%1 resumed twice at %2 ms").arg(e.mid(8)).arg(l.t);
+        resumedSinceSaved[e.mid(8)] = true;
       } else if (e.startsWith("picture frmMain.") && kUsedIcon.match(e).hasMatch()) {
         const QString icon = e.section(' ', -1);
         if (++used[icon] > 1) return QStringLiteral("lifeline %1 used twice at %2 ms").arg(icon).arg(l.t);
@@ -187,6 +213,9 @@ class Session {
     const int hiders = static_cast<int>(open.count("frmAnim") + open.count("frmCredits"));
     if (cursor > 0 || cursor < -hiders) return QStringLiteral("pointer hides and shows off by %1").arg(cursor);
     if (!ended && open.isEmpty()) return QStringLiteral("no screen up at the end");
+    for (auto it = resumedSinceSaved.cbegin(); it != resumedSinceSaved.cend(); ++it)
+      if (it.value() && QFileInfo::exists(dir + "/" + it.key()))
+        return QStringLiteral("%1 still there after its game was resumed").arg(it.key());
     for (const Outside& o : outside_)
       if (Bytes(o.path) != o.bytes || ModeOf(o.path) != o.mode) return QStringLiteral("%1 changed").arg(o.path);
     return {};
@@ -209,7 +238,7 @@ class tst_monkey : public QObject {
     const int seconds = EnvInt("OTAZOVNA_MONKEY_SECONDS", 120);
     QElapsedTimer clock;
     clock.start();
-    int done = 0, ended = 0, played = 0;
+    int done = 0, ended = 0, played = 0, resumed = 0, saved = 0;
     for (int i = 0; i < sessions && clock.elapsed() < seconds * 1000LL; ++i) {
       const quint32 seed = first + static_cast<quint32>(i);
       Session s(seed);
@@ -217,12 +246,12 @@ class tst_monkey : public QObject {
       QTemporaryDir outside;
       if (s.Chance(70)) Put(f.Path("start.dat"), "1-1\r\n");
       s.Damage(f, outside.path());
-      const QString script = s.Script();
+      const QString script = s.Script(f);
       QElapsedTimer one;
       one.start();
       const SimResult r = RunSim(f.dir, script, false);
       const QString wrong =
-          one.elapsed() > 60000 ? QStringLiteral("session took %1 ms").arg(one.elapsed()) : s.Check(r);
+          one.elapsed() > 60000 ? QStringLiteral("session took %1 ms").arg(one.elapsed()) : s.Check(r, f.dir);
       if (!wrong.isEmpty()) {
         qWarning("monkey: seed %u failed: %s", seed, qPrintable(wrong));
         QFAIL(qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(wrong)));
@@ -230,12 +259,14 @@ class tst_monkey : public QObject {
       ++done;
       if (!r.lines.isEmpty() && r.lines.back().event == "exit") ++ended;
       if (r.Index("show frmMain") >= 0) ++played;
+      if (r.Index("resumed ") >= 0) ++resumed;
+      if (r.Index("saved ") >= 0) ++saved;
     }
     qInfo(
-        "monkey: %d sessions (seeds %u ... %u) in %lld ms, %d reached the main game, %d the end of the program, "
-        "0 findings",
+        "monkey: %d sessions (seeds %u ... %u) in %lld ms, %d reached the main game, %d saved a game, %d resumed one, "
+        "%d the end of the program, 0 findings",
         done, first, first + static_cast<quint32>(std::max(0, done - 1)), static_cast<long long>(clock.elapsed()),
-        played, ended);
+        played, saved, resumed, ended);
     QVERIFY(done > 0);
   }
 
