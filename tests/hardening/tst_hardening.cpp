@@ -13,6 +13,7 @@
 #include "questions/bank.h"
 #include "questions/files.h"
 #include "questions/records.h"
+#include "common/tool.h"
 #include "simrun.h"
 
 namespace {
@@ -51,23 +52,9 @@ class FixedRandom : public RandomSource {
   float value_ = 0.0f;
 };
 
-struct ToolResult {
-  int code = -1;
-  QString out, err;
-};
+// The question tool with a 30 s limit: a pipe or a device in its folder must not stall it.
 ToolResult Tool(const QStringList& args, const QByteArray& input = {}) {
-  QProcess p;
-  p.start(QStringLiteral(QST_TOOL), args);
-  if (!p.waitForStarted(10000)) return {};
-  if (!input.isEmpty()) p.write(input);
-  p.closeWriteChannel();
-  if (!p.waitForFinished(30000)) {
-    p.kill();
-    p.waitForFinished();
-    return {-3, {}, {}};  // hung
-  }
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2, QString::fromUtf8(p.readAllStandardOutput()),
-          QString::fromUtf8(p.readAllStandardError())};
+  return RunTool(QStringLiteral(QST_TOOL), args, input, 30000);
 }
 
 QString Built(const QString& clip) {
