@@ -96,7 +96,7 @@ class tst_hardening : public QObject {
 
   // The whole game on a folder whose start.dat, rotation log and a slot are links to files
   // elsewhere: it asks for the display, plays the first question, stores the game, and what
-  // the links point to stays as it was, bytes and mode (the linked slot counts as taken: the game asks first).
+  // the links point to stays as it was, bytes and mode; the folder's own logs keep their modes (the linked slot counts as taken: the game asks first).
   void gameLeavesLinkedFilesAlone() {
     ProgramFolder f;
     QTemporaryDir outside;
@@ -109,6 +109,15 @@ class tst_hardening : public QObject {
       QVERIFY(WriteBytes(victim, "keep me\r\n"));
       SetMode(victim, l.mode);
       QVERIFY(QFile::link(victim, f.Path(l.inFolder)));
+    }
+    // Logs of the folder itself keep their modes through the start-up's reset.
+    const struct {
+      const char* log;
+      mode_t mode;
+    } logs[] = {{"logs/03.log", 0600}, {"logs/04.log", 0664}};
+    for (const auto& l : logs) {
+      QVERIFY(WriteBytes(f.Path(l.log), "001\r\n"));
+      SetMode(f.Path(l.log), l.mode);
     }
     const SimResult r = RunSim(f.dir,
                                "wait 100\nclick Option1\nclick Check1\nclick Command1\n"
@@ -125,6 +134,7 @@ class tst_hardening : public QObject {
       QCOMPARE(Mode(victim), l.mode);
       QVERIFY2(!IsLink(f.Path(l.inFolder)), l.inFolder);  // the game's own file took the link's place
     }
+    for (const auto& l : logs) QCOMPARE(Mode(f.Path(l.log)), l.mode);
     QCOMPARE(ReadAll(f.Path("start.dat")), QByteArray("1-1\r\n"));
     QVERIFY(ReadAll(f.Path("logs/01.log")).startsWith("001\r\n"));
     const auto slot = saves::ReadSlot(f.Path("save/02.sav"));
