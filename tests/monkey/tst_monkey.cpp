@@ -29,6 +29,7 @@ const char* const kControls[] = {"lblNova",    "lblNacist",  "lblKonec",   "lblP
                                  "picMenu(2)", "picMenu(3)", "picUlozeni", "picSave(0)",   "picSave(4)",   "picLoad(0)",
                                  "picLoad(3)", "lblANO",     "lblNE"};
 struct Outside {
+  QString link;  // the name in the folder that pointed here
   QString path;
   QByteArray bytes;
   mode_t mode;
@@ -60,6 +61,7 @@ class Session {
           break;
         case 1: {  // a clip of random bytes or a cut one
           QFile c(f.Path(QStringLiteral("gfx/%1.mpg").arg(manifest::Clips()[Pick(manifest::Clips().size())])));
+          c.remove();  // the monkey itself never writes through a link it made
           c.open(QIODevice::WriteOnly | QIODevice::Truncate);
           QByteArray junk(1 + Pick(4096), '\0');
           for (auto& b : junk) b = static_cast<char>(Pick(256));
@@ -88,6 +90,7 @@ class Session {
           break;
         case 8: {  // a long log line
           QFile l(f.Path(QStringLiteral("logs/%1.log").arg(1 + Pick(15), 2, 10, QChar('0'))));
+          l.remove();
           if (l.open(QIODevice::WriteOnly)) {
             l.write("001");
             l.resize(1 + Pick(8 * 1024 * 1024));
@@ -97,6 +100,7 @@ class Session {
         case 9: {  // random bytes in a settings file or a slot
           const QString names[] = {"start.dat", "gfx.ini", "save/01.sav", "save/05.sav", "qst/03-001.qst"};
           QFile s(f.Path(names[Pick(5)]));
+          s.remove();
           s.open(QIODevice::WriteOnly | QIODevice::Truncate);
           QByteArray junk(Pick(600), '\0');
           for (auto& b : junk) b = static_cast<char>(Pick(Chance(50) ? 256 : 64) + (Chance(50) ? 0 : 32));
@@ -167,7 +171,7 @@ class Session {
     t.close();
     ::chmod(QFile::encodeName(target).constData(), Chance(50) ? 0600 : 0444);
     QFile::remove(inFolder);
-    if (QFile::link(target, inFolder)) outside_.push_back({target, Bytes(target), ModeOf(target)});
+    if (QFile::link(target, inFolder)) outside_.push_back({inFolder, target, Bytes(target), ModeOf(target)});
   }
 
   // What must hold whatever the player did; empty when all holds.
@@ -217,7 +221,13 @@ class Session {
       if (it.value() && QFileInfo::exists(dir + "/" + it.key()))
         return QStringLiteral("%1 still there after its game was resumed").arg(it.key());
     for (const Outside& o : outside_)
-      if (Bytes(o.path) != o.bytes || ModeOf(o.path) != o.mode) return QStringLiteral("%1 changed").arg(o.path);
+      if (Bytes(o.path) != o.bytes || ModeOf(o.path) != o.mode)
+        return QStringLiteral("%1 (linked as %2) changed: mode %3 -> %4, %5 -> %6 bytes")
+            .arg(o.path, o.link)
+            .arg(o.mode, 0, 8)
+            .arg(ModeOf(o.path), 0, 8)
+            .arg(o.bytes.size())
+            .arg(Bytes(o.path).size());
     return {};
   }
 
