@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     rt.SetFolders(ResolveGameFolders(DefaultFolderCandidates(QCoreApplication::applicationDirPath())));
   else
     rt.SetProgramDir(dir);
-  rt.SetJournal(&driver);
+  rt.SetJournal([&driver](qint64 t, const QString& event) { driver.Write(t, event); });
   // A 1024 x 768 desktop that also offers 640 x 480 and 800 x 600; changes show as "display W H".
   display::Install(std::make_unique<TestDisplayModes>(
       QSize(1024, 768), std::vector<DisplayMode>{{640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60}}, &rt));
