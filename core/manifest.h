@@ -10,4 +10,17 @@ const QStringList& Clips();
 // Sound names without folder and extension: "bgm1" is sfx/bgm1.wav.
 const QStringList& Sounds();
 
+// A generator's recipes held against the names the manifest lists. The
+// generators make exactly the listed files, so any gap stops them before
+// they write anything.
+struct Coverage {
+  QStringList unmade;    // listed, but no recipe makes it
+  QStringList unlisted;  // a recipe for a name the manifest does not list
+  QStringList doubled;   // a name given twice, in the manifest or among the recipes
+  bool Complete() const { return unmade.isEmpty() && unlisted.isEmpty() && doubled.isEmpty(); }
+  // One line per gap, for the generator's error output.
+  QStringList Gaps() const;
+};
+Coverage Cover(const QStringList& listed, const QStringList& recipes);
+
 }  // namespace manifest

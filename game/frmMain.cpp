@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <iterator>
 
 #include "core/prizes.h"
 #include "core/savedgame.h"
@@ -215,28 +216,29 @@ void frmMain::ShowMenuAndClose() {
   Close();
 }
 
+namespace {
+
+// The question comes up one piece a tick of tmrZobrazeniOtazky (the first tick
+// at once, then one a second): the question, a second of nothing, then the
+// answers A to D. The tick of the last answer opens the input.
+struct RevealStep {
+  int tick;
+  Label* frmMain::*shows;
+};
+constexpr RevealStep kRevealSteps[] = {
+    {1, &frmMain::lblZadani}, {3, &frmMain::lblA}, {4, &frmMain::lblB}, {5, &frmMain::lblC}, {6, &frmMain::lblD},
+};
+constexpr int kRevealLastTick = kRevealSteps[std::size(kRevealSteps) - 1].tick;
+
+}  // namespace
+
 void frmMain::RevealTick() {
   ++RevealTickCount;
-  switch (RevealTickCount) {
-    case 1:
-      lblZadani->SetVisible(true);
-      break;
-    case 3:
-      lblA->SetVisible(true);
-      break;
-    case 4:
-      lblB->SetVisible(true);
-      break;
-    case 5:
-      lblC->SetVisible(true);
-      break;
-    case 6:
-      lblD->SetVisible(true);
-      EnableInput();
-      tmrZobrazeniOtazky->Stop();
-      break;
-    default:
-      break;
+  for (const RevealStep& step : kRevealSteps)
+    if (step.tick == RevealTickCount) (this->*step.shows)->SetVisible(true);
+  if (RevealTickCount == kRevealLastTick) {
+    EnableInput();
+    tmrZobrazeniOtazky->Stop();
   }
 }
 

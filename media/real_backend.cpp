@@ -230,10 +230,10 @@ MsgAnswer RealDialogs::MessageBox(const QString& title, const QString& text, Msg
 
 void RealPointer::SetAppPointer(AppPointer p) {
   app_ = p;
-  if (Changed) Changed();
+  if (WhenChanged) WhenChanged();
 }
 
 void RealPointer::SetHidden(bool hidden) {
   hidden_ = hidden;
-  if (Changed) Changed();
+  if (WhenChanged) WhenChanged();
 }

@@ -63,7 +63,7 @@ class RealPointer : public PointerBackend {
  public:
   void SetAppPointer(AppPointer p) override;
   void SetHidden(bool hidden) override;
-  std::function<void()> Changed;  // the host window re-applies its cursor
+  std::function<void()> WhenChanged;  // the host window re-applies its cursor
   AppPointer App() const { return app_; }
   bool Hidden() const { return hidden_; }
 

@@ -54,7 +54,7 @@ QString EscapeText(const QString& s) {
 
 void Runtime::Log(const QString& event) {
   // After the end the program does nothing more.
-  if (journal_ && !ended_) journal_->Write(time_ ? time_->TickCount() : 0, event);
+  if (journal_ && !ended_) journal_(time_ ? time_->TickCount() : 0, event);
 }
 
 void Runtime::Post(std::function<void()> work) {

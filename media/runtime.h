@@ -14,11 +14,8 @@
 // A text as a journal line quotes it: backslash and quote escaped, line breaks as \n.
 QString EscapeText(const QString& s);
 
-class Journal {
- public:
-  virtual ~Journal() = default;
-  virtual void Write(qint64 t, const QString& event) = 0;
-};
+// Where the journal's lines go: each event with its virtual time.
+using Journal = std::function<void(qint64 t, const QString& event)>;
 
 // The program's platform: its backends, the journal, the program folder and
 // the pending-work model. One per program, made in main and handed on.
@@ -32,7 +29,7 @@ class Runtime {
   void Install(std::unique_ptr<TimeBackend> time, std::unique_ptr<MediaBackend> media,
                std::unique_ptr<DialogBackend> dialogs, std::unique_ptr<PointerBackend> pointer,
                std::unique_ptr<RandomSource> rnd, std::unique_ptr<CalendarClock> clock);
-  void SetJournal(Journal* j) { journal_ = j; }
+  void SetJournal(Journal j) { journal_ = std::move(j); }
   // A portable program folder: content and what the game writes in one place.
   void SetProgramDir(const QString& dir);
   void SetFolders(const GameFolders& folders);
@@ -52,7 +49,7 @@ class Runtime {
   CalendarClock& Calendar() { return *clock_; }
 
   void Log(const QString& event);
-  bool Journaling() const { return journal_ != nullptr; }
+  bool Journaling() const { return bool(journal_); }
 
   // ---- the pending-work model ----
   // Work that waits for the next point where pending events run: queued input,
@@ -103,7 +100,7 @@ class Runtime {
   std::unique_ptr<PointerBackend> pointer_;
   std::unique_ptr<RandomSource> rnd_;
   std::unique_ptr<CalendarClock> clock_;
-  Journal* journal_ = nullptr;
+  Journal journal_;
   GameFolders folders_;
   std::deque<std::function<void()>> inputs_;
   std::deque<std::function<void()>> posted_;

@@ -82,8 +82,7 @@ int main(int argc, char** argv) {
   SharedState vars;
   Stage stage(rt, vars);
   HostWindow window(stage, pointerRaw);
-  stage.SetHost(&window);
-  pointerRaw->Changed = [&window] { window.ApplyCursor(); };
+  pointerRaw->WhenChanged = [&window] { window.ApplyCursor(); };
   dialogsRaw->Parent = [&window]() -> QWidget* { return window.isVisible() ? &window : nullptr; };
   rt.SetIdleHook([&stage] { stage.Reap(); });
   // Full screen is the game window covering the display; the desktop stays as it is.

@@ -15,7 +15,7 @@ class VirtualDialogs;
 class VirtualCalendar;
 class Stage;
 
-class SimDriver : public Journal {
+class SimDriver {
  public:
   SimDriver(Stage& stage, VirtualTime* time, VirtualRandom* rnd, VirtualDialogs* dialogs, VirtualCalendar* calendar);
   // Parses the script; false (with a message) on a syntax error.
@@ -24,7 +24,8 @@ class SimDriver : public Journal {
   // status: 0, 2 for a script error, 3 for a timed-out until, 4 when the
   // program reported an error (an "error" line in the journal).
   int Run();
-  void Write(qint64 t, const QString& event) override;
+  // Takes one journal line: keeps it for `until` and prints it.
+  void Write(qint64 t, const QString& event);
 
  private:
   struct Command {

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     rt.SetFolders(ResolveGameFolders(DefaultFolderCandidates(QCoreApplication::applicationDirPath())));
   else
     rt.SetProgramDir(dir);
-  rt.SetJournal(&driver);
+  rt.SetJournal([&driver](qint64 t, const QString& event) { driver.Write(t, event); });
   const files::FolderLock folderLock(rt.DataDir());
   if (!folderLock.Held()) {
     rt.MessageBox(QStringLiteral("Otazovna"), program::kAlreadyRunning, MsgButtons::Ok, MsgIcon::Information);

@@ -35,8 +35,9 @@ case "$mode" in
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
     # The same suites once more with AddressSanitizer and UndefinedBehaviorSanitizer;
     # the first report ends the run. The clips and sounds come from the build above.
-    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOTAZOVNA_SANITIZE=ON \
-          -DOTAZOVNA_MEDIA_FROM="$PWD/build/otazovna"
+    # Lighter optimisation and line tables only: it compiles much faster and still names the line.
+    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+          -DOTAZOVNA_SANITIZE=ON -DOTAZOVNA_MEDIA_FROM="$PWD/build/otazovna"
     cmake --build build-sanitize -j"$jobs"
     cd build-sanitize && QT_QPA_PLATFORM=offscreen \
       ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=0:detect_stack_use_after_return=0 \

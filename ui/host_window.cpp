@@ -68,6 +68,7 @@ int VbShift(Qt::KeyboardModifiers m) {
 }  // namespace
 
 HostWindow::HostWindow(Stage& stage, RealPointer* pointer) : stage_(stage), pointer_(pointer) {
+  stage_.SetHost({[this](Screen* top) { TopChanged(top); }, [this](Screen* s) { ScreenClosing(s); }});
   setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
   setWindowTitle(QStringLiteral("Otazovna"));
   setWindowIcon(res::ProgramIcon());
@@ -81,6 +82,10 @@ HostWindow::HostWindow(Stage& stage, RealPointer* pointer) : stage_(stage), poin
   setFocusPolicy(Qt::StrongFocus);
   setInteractive(false);
   resize(640, 480);
+}
+
+HostWindow::~HostWindow() {
+  stage_.SetHost({});
 }
 
 void HostWindow::SetFullScreen(bool full) {

@@ -10,11 +10,13 @@ class Control;
 class RealPointer;
 class Screen;
 
-class HostWindow : public QGraphicsView, public StageHost {
+// Shows the stage it is made for from its construction to its destruction.
+class HostWindow : public QGraphicsView {
  public:
   HostWindow(Stage& stage, RealPointer* pointer);
-  void TopChanged(Screen* top) override;
-  void ScreenClosing(Screen* s) override;
+  ~HostWindow() override;
+  void TopChanged(Screen* top);
+  void ScreenClosing(Screen* s);
   void SetFullScreen(bool full);
   void ApplyCursor();
 

@@ -57,7 +57,7 @@ Screen* Stage::Show(const QString& name) {
   if (pos != stack_.end() || loaded) Rt().Log("show " + name);
   if (pos != stack_.end()) stack_.erase(pos);
   stack_.push_back(s);
-  if (host_) host_->TopChanged(s);
+  if (host_.OnTopChanged) host_.OnTopChanged(s);
   PostActivate(s);
   if (s->Modal) {
     RunModal(s);
@@ -93,18 +93,15 @@ void Stage::Close(Screen* s) {
   s->MarkClosed();
   Rt().Log("close " + s->Name());
   stack_.erase(std::remove(stack_.begin(), stack_.end(), s), stack_.end());
-  if (host_) host_->ScreenClosing(s);
+  if (host_.OnClosing) host_.OnClosing(s);
   auto it = std::find_if(owned_.begin(), owned_.end(), [s](const auto& p) { return p.get() == s; });
   if (it != owned_.end()) {
     graveyard_.push_back(std::move(*it));
     owned_.erase(it);
   }
-  if (Screen* top = Top()) {
-    if (host_) host_->TopChanged(top);
-    if (wasTop) PostActivate(top);
-  } else if (host_) {
-    host_->TopChanged(nullptr);
-  }
+  Screen* top = Top();
+  if (host_.OnTopChanged) host_.OnTopChanged(top);
+  if (top && wasTop) PostActivate(top);
   if (Rt().Depth() == 0) Reap();
 }
 

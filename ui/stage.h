@@ -11,11 +11,11 @@
 
 #include "ui/screen.h"
 
-class StageHost {
- public:
-  virtual ~StageHost() = default;
-  virtual void TopChanged(Screen* top) = 0;
-  virtual void ScreenClosing(Screen* s) = 0;
+// What the window that shows the stage hears of it: the screen now on top
+// (nullptr when none is left) and a screen about to close.
+struct StageHost {
+  std::function<void(Screen* top)> OnTopChanged;
+  std::function<void(Screen* closing)> OnClosing;
 };
 
 // Screens that screens of lower folders go on to without knowing their class
@@ -71,7 +71,7 @@ class Stage {
   Screen* Top() const;
   const std::vector<Screen*>& Open() const { return stack_; }
 
-  void SetHost(StageHost* h) { host_ = h; }
+  void SetHost(StageHost host) { host_ = std::move(host); }
   void Reap();  // destroys closed screens (no handler of theirs may be running)
   void CloseAll();
 
@@ -102,5 +102,5 @@ class Stage {
   std::vector<Screen*> stack_;  // bottom ... top (shown screens)
   std::vector<std::unique_ptr<Screen>> owned_;
   std::vector<std::unique_ptr<Screen>> graveyard_;
-  StageHost* host_ = nullptr;
+  StageHost host_;
 };

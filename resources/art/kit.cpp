@@ -141,6 +141,22 @@ void DrawRail(QPainter& p, double y, double x0, double x1) {
   p.restore();
 }
 
+void DrawTitleBand(QPainter& p, const QRectF& band, double taper, double railX0, double railX1) {
+  DrawRail(p, band.center().y(), railX0, railX1);
+  DrawLozenge(p, band, taper, Tone::Normal, style::kGold);
+}
+
+void DrawStud(QPainter& p, QPointF centre, double radius) {
+  QPolygonF d;
+  d << QPointF(centre.x(), centre.y() - radius) << QPointF(centre.x() + radius, centre.y())
+    << QPointF(centre.x(), centre.y() + radius) << QPointF(centre.x() - radius, centre.y());
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(style::kGold);
+  p.drawPolygon(d);
+  p.restore();
+}
+
 void ShadowText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f, const QColor& fill,
                 const QColor& shadow) {
   p.save();

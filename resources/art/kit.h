@@ -38,6 +38,12 @@ void DrawLozenge(QPainter& p, const QRectF& r, double taper, Tone tone);
 void DrawLozenge(QPainter& p, const QRectF& r, double taper, Tone tone, const QColor& rim);
 // The thin bright line the bars hang on, from x0 to x1 at height y.
 void DrawRail(QPainter& p, double y, double x0, double x1);
+// The title band: a gold-rimmed lozenge hung on a rail through its middle
+// line, the rail running from x0 to x1.
+void DrawTitleBand(QPainter& p, const QRectF& band, double taper, double railX0, double railX1);
+// A gold diamond stud, `radius` from its centre to each point: where a title
+// band or a title meets its rail.
+void DrawStud(QPainter& p, QPointF centre, double radius);
 
 // Text with a soft dark shadow under it (readable on any of the tones).
 void ShadowText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f, const QColor& fill,

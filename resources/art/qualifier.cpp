@@ -16,13 +16,7 @@ QImage DeskDrawTitle() {
   const double tw = QFontMetricsF(tf).horizontalAdvance(title);
   DrawRail(p, 19, 4, 295 - tw / 2 - 22);
   DrawRail(p, 19, 295 + tw / 2 + 22, 587);
-  for (double x : {295 - tw / 2 - 14, 295 + tw / 2 + 14}) {
-    QPolygonF d;
-    d << QPointF(x, 14) << QPointF(x + 5, 19) << QPointF(x, 24) << QPointF(x - 5, 19);
-    p.setPen(Qt::NoPen);
-    p.setBrush(style::kGold);
-    p.drawPolygon(d);
-  }
+  for (double x : {295 - tw / 2 - 14, 295 + tw / 2 + 14}) DrawStud(p, QPointF(x, 19), 5);
   GoldText(p, QRectF(0, 2, 591, 34), Qt::AlignCenter, title, tf);
   ShadowText(p, QRectF(0, 40, 591, 22), Qt::AlignCenter,
              QStringLiteral("Běžící čísla zastavíte mezerníkem nebo kliknutím na ně."), Font(15, false), style::kWhite);

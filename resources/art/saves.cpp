@@ -13,17 +13,9 @@ QImage SlotScreenTitle() {
   QPainter p(&img);
   Smooth(p);
   const QRectF band(2, 7, 636, 33);
-  DrawRail(p, band.center().y(), 0, 640);
-  DrawLozenge(p, band, 16, Tone::Normal, style::kGold);
+  DrawTitleBand(p, band, 16, 0, 640);
   // Gold studs where the band meets the rail, as on the other title pieces.
-  for (double x : {26.0, 614.0}) {
-    QPolygonF d;
-    d << QPointF(x, band.center().y() - 5) << QPointF(x + 5, band.center().y()) << QPointF(x, band.center().y() + 5)
-      << QPointF(x - 5, band.center().y());
-    p.setPen(Qt::NoPen);
-    p.setBrush(style::kGold);
-    p.drawPolygon(d);
-  }
+  for (double x : {26.0, 614.0}) DrawStud(p, QPointF(x, band.center().y()), 5);
   // A thin line under the band leads the eye down to the rows.
   QLinearGradient under(QPointF(0, 0), QPointF(640, 0));
   under.setColorAt(0.0, Alpha(style::kSteel, 0));

@@ -103,9 +103,7 @@ QImage SplashPhonePanel() {
   QImage img = Canvas(313, 45, style::kScreen);
   QPainter p(&img);
   Smooth(p);
-  const QRectF band(3, 3, 307, 39);
-  DrawRail(p, 22.5, 0, 313);
-  DrawLozenge(p, band, 16, Tone::Normal, style::kGold);
+  DrawTitleBand(p, QRectF(3, 3, 307, 39), 16, 0, 313);
   Handset(p, QRectF(26, 9, 38, 28), style::kGoldLight, QColor(0, 0, 0, 160));
   QFont f = Font(26, true);
   f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
@@ -162,13 +160,7 @@ QImage CreditsEmblem() {
   Smooth(p);
   DrawRail(p, 15.5, 0, 107);
   PaintEmblem(p, QRectF(38, 0, 31, 31), false);
-  for (double x : {18.0, 89.0}) {
-    QPolygonF d;
-    d << QPointF(x, 11) << QPointF(x + 4.5, 15.5) << QPointF(x, 20) << QPointF(x - 4.5, 15.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(style::kGold);
-    p.drawPolygon(d);
-  }
+  for (double x : {18.0, 89.0}) DrawStud(p, QPointF(x, 15.5), 4.5);
   p.end();
   return Finish(img);
 }

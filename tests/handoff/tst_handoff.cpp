@@ -12,9 +12,9 @@
 
 namespace {
 
-struct Lines : Journal {
+struct Lines {
   QStringList events;
-  void Write(qint64, const QString& event) override { events << event; }
+  void Write(qint64, const QString& event) { events << event; }
 };
 
 // One program: runtime, shared variables and stage, every screen registered.
@@ -30,7 +30,7 @@ struct Program {
                std::make_unique<VirtualPointer>(), std::make_unique<VirtualRandom>(),
                std::make_unique<VirtualCalendar>());
     rt.SetProgramDir(dir.path());
-    rt.SetJournal(&journal);
+    rt.SetJournal([this](qint64 t, const QString& event) { journal.Write(t, event); });
     if (everyScreen) {
       program::RegisterScreens(stage);
     } else {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary prefix, makes it read-only, and plays from there
 # with the headless driver: content comes from the prefix, everything the game writes
-# lands in a temporary XDG_DATA_HOME. Also validates the desktop files.
+# lands in a temporary XDG_DATA_HOME, a saved game included. Also validates the desktop
+# files.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -32,10 +33,10 @@ before="$(cd "$prefix" && find . -printf '%p %s %m\n' | sort | md5sum)"
 
 # From the first start to a first question: the display-mode dialog (a window, do not
 # ask again), the start-up checks, both notice pages, a new game straight into the
-# main game, and a right or wrong answer.
+# main game with its first question file drawn (01-001), and what comes after it,
+# read from stdin.
 play() {
-  env -u DISPLAY XDG_DATA_HOME="$1" HOME="$work/home" QT_QPA_PLATFORM=offscreen \
-    "$prefix/lib/otazovna/otazovna-sim" > "$2" <<'SCRIPT'
+  { cat <<'SCRIPT'
 wait 10
 click Option1
 click Check1
@@ -50,17 +51,44 @@ click lblNova
 click lblSet(1)
 type Jana Nováková
 wait 100
+rnd 0.0
 key Enter
 until visible frmMain.lblD 1 60000
-key A
-wait 30000
 SCRIPT
+    cat; } | env -u DISPLAY XDG_DATA_HOME="$1" HOME="$work/home" QT_QPA_PLATFORM=offscreen \
+    "$prefix/lib/otazovna/otazovna-sim" > "$2"
 }
+
+# The right answer of the installed 01-001, read with the installed question tool.
+mkdir -p "$work/first"
+cp "$prefix/share/otazovna/qst/01-001.qst" "$work/first/"
+right="$(QT_QPA_PLATFORM=offscreen "$prefix/bin/otazovna-qst" export "$work/first" | awk -F'\t' 'NR == 2 { print $7 }')"
+case "$right" in A | B | C | D) ;; *) fail "no right answer read from 01-001.qst: '$right'" ;; esac
 
 xdg="$work/xdg"
 mkdir -p "$work/home"
-play "$xdg" "$work/journal" || fail "the driver failed: $(tail -5 "$work/journal")"
-grep -q 'question ' "$work/journal" || fail "no question was drawn: $(cat "$work/journal")"
+# The save is asked for from the menu bar during the question; after the right answer
+# the save screen comes, and slot 1 ends the game on the menu.
+play "$xdg" "$work/journal" <<SCRIPT || fail "the driver failed: $(tail -5 "$work/journal")"
+click picMenu(1)
+wait 400
+click picMenu(2)
+wait 5000
+key $right
+until show frmSave 60000
+wait 500
+click picSave(0)
+until activate frmMenu 10000
+wait 500
+SCRIPT
+grep -q 'question qst/01-001.qst' "$work/journal" || fail "not the first question drawn: $(grep question "$work/journal")"
+grep -q 'msgbox' "$work/journal" && fail "a message came up: $(grep msgbox "$work/journal")"
+slot="$xdg/otazovna/save/01.sav"
+[ "$(stat -c %s "$slot" 2>/dev/null)" = 63 ] || fail "no 63-byte saved game in XDG_DATA_HOME: $(ls -l "$xdg/otazovna/save")"
+[ "$(head -c 40 "$slot" | iconv -f WINDOWS-1250 -t UTF-8 | sed 's/ *$//')" = "Jana Nováková" ] ||
+  fail "the saved name is not the player's: $(head -c 40 "$slot" | od -c | head -3)"
+[ "$(od -An -tx1 -j40 -N2 "$slot" | tr -d ' ')" = 0200 ] || fail "the saved game does not go on at question 2"
+[ "$(ls "$xdg/otazovna/save")" = 01.sav ] || fail "more than the one slot written: $(ls "$xdg/otazovna/save")"
 [ "$(head -c 3 "$xdg/otazovna/start.dat")" = "1-1" ] || fail "start.dat not in XDG_DATA_HOME"
 [ -s "$xdg/otazovna/logs/01.log" ] || fail "the rotation log of level 1 not in XDG_DATA_HOME"
 [ -d "$xdg/otazovna/save" ] || fail "no save folder in XDG_DATA_HOME"
@@ -71,7 +99,7 @@ after="$(cd "$prefix" && find . -printf '%p %s %m\n' | sort | md5sum)"
 # A player data folder that cannot be made: the game still plays and says so once.
 mkdir -p "$work/blocked"
 : > "$work/blocked/otazovna"   # a file where the folder would be
-play "$work/blocked" "$work/journal2" || fail "the driver failed without a data folder"
+printf 'key A\nwait 30000\n' | play "$work/blocked" "$work/journal2" || fail "the driver failed without a data folder"
 grep -q 'question ' "$work/journal2" || fail "no question without a data folder"
 [ "$(grep -c 'msgbox.*nelze ukládat' "$work/journal2")" = 1 ] || fail "the player was not told once: $(grep msgbox "$work/journal2")"
 echo "install test passed"

@@ -55,6 +55,20 @@ struct ProgramFolder {
     QVERIFY(qbank::WriteQuestionFile(
         dir + QStringLiteral("/qst/%1-%2.qst").arg(level, 2, 10, QChar('0')).arg(number, 3, 10, QChar('0')), r));
   }
+  // A qualifier question of group 1 ... 5, `order` the right order of the letters.
+  void AddQualifier(int group, int number, const QString& text, const QStringList& answers, const QString& order) {
+    qbank::QualifierQuestionRecord r;
+    r.QuestionText = text;
+    r.AnswerA = answers.value(0);
+    r.AnswerB = answers.value(1);
+    r.AnswerC = answers.value(2);
+    r.AnswerD = answers.value(3);
+    r.CorrectOrder = order;
+    r.Author = "Redakce Otazovny";
+    r.Corrected = -1;
+    QVERIFY(qbank::WriteQualifierFile(dir + QStringLiteral("/qst/F%1-%2.qst").arg(group).arg(number, 3, 10, QChar('0')),
+                                      r));
+  }
   void WriteSlot(int slot, int nextQuestion, const QString& name, int16_t fifty = -1, int16_t audience = -1,
                  int16_t phone = -1) {
     saves::SavedGameRecord r;

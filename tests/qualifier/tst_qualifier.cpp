@@ -7,21 +7,8 @@
 
 namespace {
 
-// A program folder with qualifier questions besides the main ones.
+// A program folder with the ordering question the round's tests play.
 struct QualifierFolder : ProgramFolder {
-  void AddQualifier(int group, int number, const QString& text, const QStringList& answers, const QString& order) {
-    qbank::QualifierQuestionRecord r;
-    r.QuestionText = text;
-    r.AnswerA = answers.value(0);
-    r.AnswerB = answers.value(1);
-    r.AnswerC = answers.value(2);
-    r.AnswerD = answers.value(3);
-    r.CorrectOrder = order;
-    r.Author = "Redakce Otazovny";
-    r.Corrected = -1;
-    QVERIFY(qbank::WriteQualifierFile(dir + QStringLiteral("/qst/F%1-%2.qst").arg(group).arg(number, 3, 10, QChar('0')),
-                                      r));
-  }
   // "Seřaďte od nejkratšího": sekunda (B), minuta (D), hodina (A), den (C).
   void AddTimeUnits(int group = 1, const QString& order = "BDAC") {
     AddQualifier(group, 1, "Seřaďte od nejkratšího:", {"hodina", "sekunda", "den", "minuta"}, order);
@@ -225,7 +212,8 @@ void QualifierTest::questionFitsOnOneOrTwoLines() {
     QualifierFolder f;
     f.AddQualifier(2, 7, c.text, {"a", "b", "c", "d"}, "ABCD");
     const SimResult r = RunSim(f.dir, Preamble() + "rnd 0.0065 0.3\nshow frmFFqst\nwait 4000\ndump lblZadani\n");
-    QVERIFY2(r.IndexContaining(QString("dump frmFFqst.lblZadani visible=1 enabled=1 ") + c.box) >= 0, qPrintable(r.Dump()));
+    QVERIFY2(r.IndexContaining(QString("dump frmFFqst.lblZadani visible=1 enabled=1 ") + c.box) >= 0,
+             qPrintable(r.Dump()));
     QCOMPARE(r.AtContaining("question qst/F2-007.qst"), 0);
   }
 }
@@ -245,8 +233,9 @@ void QualifierTest::revealSlidesTheRightOrderIn() {
                                         "wait 200\n");
   QCOMPARE(r.exitCode, 0);
   QCOMPARE(r.AtContaining("sound sfx/ff-cor.wav"), 0);
-  QVERIFY(r.IndexContaining("dump frmFFcorrect.lblZadani visible=1 enabled=1 left=4920 top=600 width=4455 height=1575 " +
-                  Text("Seřaďte od nejkratšího:")) >= 0);
+  QVERIFY(
+      r.IndexContaining("dump frmFFcorrect.lblZadani visible=1 enabled=1 left=4920 top=600 width=4455 height=1575 " +
+                        Text("Seřaďte od nejkratšího:")) >= 0);
   QVERIFY(r.IndexContaining("state frmFFcorrect.CorrectAnswer=-1") >= 0);
   const struct {
     int row;

@@ -36,12 +36,7 @@ struct WindowedProgram {
                std::move(pointer), std::make_unique<RealRandom>(), std::make_unique<RealCalendar>());
     rt.SetProgramDir(dir.path());
     window = std::make_unique<HostWindow>(stage, pointerRaw);
-    stage.SetHost(window.get());
     program::RegisterScreens(stage);
-  }
-  ~WindowedProgram() {
-    stage.SetHost(nullptr);
-    window.reset();
   }
   // Where a point of a control (twips from its top left) lies in the window.
   QPoint At(Control* c, QPointF local) const { return window->mapFromScene(c->Item()->mapToScene(local)); }

@@ -2,40 +2,12 @@
 // whole timelines on the headless driver.
 #include <QDir>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTest>
 
 #include "simrun.h"
+#include "slotfiles.h"
 
 namespace {
-
-QByteArray Cp1250(const QString& s) {
-  QStringEncoder enc("windows-1250");
-  return enc.encode(s);
-}
-
-QByteArray Le16(int v) {
-  const auto u = static_cast<quint16>(static_cast<int16_t>(v));
-  return QByteArray(1, char(u & 0xFF)) + QByteArray(1, char(u >> 8));
-}
-
-// A slot record spelled out byte by byte; flags in the file's order.
-QByteArray RecordBytes(const QString& name, int next, const QByteArray& date, const QByteArray& time, int audience,
-                       int fifty, int phone) {
-  return Cp1250(name).leftJustified(40, ' ', true) + Le16(next) + date + time + Le16(audience) + Le16(fifty) +
-         Le16(phone);
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 
 QStringList SaveFolder(const ProgramFolder& f) {
   return QDir(f.Path("save")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -98,9 +70,9 @@ void SaveLoadTest::savingIntoAFreeSlotWritesTheGameAndEndsIt() {
   QCOMPARE(r.AtContaining("picture frmSave.picSave(2) FF-O", chosen), t + 500);
   QCOMPARE(r.AtContaining("picture frmSave.picSave(2) FF-Z", chosen + 1), t + 1000);
   QVERIFY(r.IndexContaining("dump frmSave.lblSave1(2) visible=1 enabled=1 left=690 top=120 width=4800 height=360 "
-                  "text=\"Žofie Marie Alžběta Kateřina Ludmila Nov    160.000 Kč\"") >= 0);
+                            "text=\"Žofie Marie Alžběta Kateřina Ludmila Nov    160.000 Kč\"") >= 0);
   QVERIFY(r.IndexContaining("dump frmSave.lblSave2(2) visible=1 enabled=1 left=5565 top=120 width=3375 height=360 "
-                  "text=\"středa 16. prosince 2026  9:05\" points=12") >= 0);
+                            "text=\"středa 16. prosince 2026  9:05\" points=12") >= 0);
   // The game ends: the main game closes, the menu comes.
   QCOMPARE(r.AtContaining("close frmMain"), t + 3000);
   QCOMPARE(r.AtContaining("show frmMenu"), t + 3000);
@@ -122,10 +94,10 @@ void SaveLoadTest::rowsHighlightUnderThePointer() {
   const int back = r.IndexContaining("picture frmSave.picSave(0) FF-M", lit);
   QVERIFY2(lit >= 0 && back > lit, qPrintable(r.Dump()));
   QVERIFY(r.IndexContaining("picture frmSave.picSave(4) FF-O", back) > back);
-  QVERIFY(r.IndexContaining("dump frmSave.picSave(0) visible=1 enabled=1 left=0 top=735 width=9600 height=615 picture=FF-M") >=
-          0);
-  QVERIFY(r.IndexContaining("dump frmSave.picSave(4) visible=1 enabled=1 left=0 top=3615 width=9600 height=615 picture=FF-O") >=
-          0);
+  QVERIFY(r.IndexContaining(
+              "dump frmSave.picSave(0) visible=1 enabled=1 left=0 top=735 width=9600 height=615 picture=FF-M") >= 0);
+  QVERIFY(r.IndexContaining(
+              "dump frmSave.picSave(4) visible=1 enabled=1 left=0 top=3615 width=9600 height=615 picture=FF-O") >= 0);
 }
 
 void SaveLoadTest::occupiedSlotAsksBeforeItIsOverwritten() {
@@ -213,46 +185,34 @@ void SaveLoadTest::keysWaitWhileTheChosenSlotBlinks() {
 }
 
 void SaveLoadTest::slotThatCannotBeWrittenSaysSoAndTheScreenStays_data() {
-  QTest::addColumn<QString>("obstacle");
-  QTest::addColumn<QString>("reason");
-  QTest::newRow("folder in the file's place") << "folder"
-                                              << "Na místě souboru 03.sav je složka.";
-  QTest::newRow("read-only file") << "read-only"
-                                  << "Soubor 03.sav je jen pro čtení.";
-  QTest::newRow("no save folder") << "no folder"
-                                  << "Chybí složka save.";
+  AddObstacleRows();
 }
 
 void SaveLoadTest::slotThatCannotBeWrittenSaysSoAndTheScreenStays() {
-  QFETCH(QString, obstacle);
+  QFETCH(Obstacle, obstacle);
   QFETCH(QString, reason);
   ProgramFolder f;
   const QString script = FreshToSaveScreen();
-  const QString slot = f.Path("save/03.sav");
+  const QString saveDir = f.Path("save");
   const QByteArray old = RecordBytes("Stará hra", 4, "01.01.2026", "10:00", -1, -1, -1);
+  PlaceObstacle(obstacle, saveDir, old);
+  if (QTest::currentTestFailed()) return;
   QString choose = "click picSave(2)\n";
-  if (obstacle == "folder") QVERIFY(QDir().mkpath(slot));
-  if (obstacle == "read-only") {
-    WriteFile(slot, old);
-    QVERIFY(QFile::setPermissions(slot, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-    choose += "wait 100\nkey A\n";  // occupied: asked first
-  }
-  if (obstacle == "no folder") QVERIFY(QDir(f.Path("save")).removeRecursively());
+  if (obstacle == Obstacle::ReadOnlySlot) choose += "wait 100\nkey A\n";  // occupied: asked first
   const SimResult r = RunSim(f.dir, script + choose + "wait 5000\ndump picSave(2)\nclick picSave(4)\nwait 5000\n");
   QCOMPARE(r.exitCode, 0);
   const int box = r.IndexContaining("msgbox \"chyba\" \"Hru se nepodařilo uložit na pozici 3.\\n" + reason + "\" OK");
   QVERIFY2(box >= 0, qPrintable(r.Dump()));
   // Nothing looks saved: no blink, no menu, the screen stays and the row is as it was.
   QCOMPARE(r.AtContaining("picture frmSave.picSave(2) FF-Z"), -1);
-  QVERIFY(r.IndexContaining("dump frmSave.picSave(2) visible=1 enabled=1 left=0 top=2175 width=9600 height=615 picture=FF-M") >=
-          0);
-  if (obstacle == "folder") QVERIFY(QFileInfo(slot).isDir());
-  if (obstacle == "read-only") QCOMPARE(ReadAll(slot), old);
+  QVERIFY(r.IndexContaining(
+              "dump frmSave.picSave(2) visible=1 enabled=1 left=0 top=2175 width=9600 height=615 picture=FF-M") >= 0);
+  VerifyObstacleStays(obstacle, saveDir, old);
+  if (QTest::currentTestFailed()) return;
   // The screen still works: another slot is saved, or says why not.
-  if (obstacle == "no folder") {
-    QVERIFY(r.IndexContaining("msgbox \"chyba\" \"Hru se nepodařilo uložit na pozici 5.\\nChybí složka save.\" OK") > box);
+  if (BlocksEverySlot(obstacle)) {
+    QVERIFY(r.IndexContaining("msgbox \"chyba\" \"Hru se nepodařilo uložit na pozici 5.\\n" + reason + "\" OK") > box);
     QCOMPARE(r.AtContaining("close frmSave"), -1);
-    QVERIFY(!QFileInfo::exists(f.Path("save")));
   } else {
     const qint64 second = r.AtContaining("click frmSave.picSave(4)");
     QCOMPARE(r.AtContaining("picture frmSave.picSave(4) FF-Z"), second);
@@ -299,9 +259,9 @@ void SaveLoadTest::loadingResumesTheGameOnceFromThePickedSlot() {
   QCOMPARE(r.AtContaining("show frmMain"), anim + 4500);
   QCOMPARE(r.AtContaining("picture frmMain.imgStupnice S09"), anim + 4500);
   QCOMPARE(r.AtContaining("question qst/09-001.qst"), anim + 4500);
-  QVERIFY(
-      r.IndexContaining("dump frmMain.imgN5050 visible=1 enabled=0 left=1440 top=3600 width=1080 height=705 picture=N-5050X") >=
-      0);
+  QVERIFY(r.IndexContaining(
+              "dump frmMain.imgN5050 visible=1 enabled=0 left=1440 top=3600 width=1080 height=705 picture=N-5050X") >=
+          0);
   QVERIFY(r.IndexContaining("picture=N-DIV") >= 0 && r.IndexContaining("picture=N-DIVX") < 0);
   const char* states[] = {"state frmMenu.PlayerName=Jana Nováková",
                           "state frmMain.HodnotaOtazky=9",
@@ -338,8 +298,8 @@ void SaveLoadTest::loadScreenWithoutSlots() {
                              "keydown Esc\nwait 10\nkeyup Esc\nwait 10\nstate\n");
   QCOMPARE(r.exitCode, 0);
   QVERIFY2(r.AtContaining("msgbox \"Otazovna\" \"žádné uložené\" OK") == 0, qPrintable(r.Dump()));
-  QVERIFY(r.IndexContaining("dump frmLoad.lblLoad1(0) visible=1 enabled=1 left=690 top=120 width=4800 height=360 text=\"\"") >=
-          0);
+  QVERIFY(r.IndexContaining(
+              "dump frmLoad.lblLoad1(0) visible=1 enabled=1 left=690 top=120 width=4800 height=360 text=\"\"") >= 0);
   QCOMPARE(r.AtContaining("picture frmLoad.picLoad(0) FF-Z"), -1);
   QCOMPARE(r.AtContaining("show frmAnim"), -1);
   // Esc leaves on its release.
@@ -357,7 +317,7 @@ void SaveLoadTest::escOnTheLoadScreenReturnsToTheMenu() {
                                         "key Esc\nwait 100\nstate\n");
   QCOMPARE(r.exitCode, 0);
   QVERIFY2(r.IndexContaining("dump frmLoad.lblLoad1(8) visible=1 enabled=1 left=690 top=120 width=4800 height=360 "
-                   "text=\"Eva    5,000.000 Kč\"") >= 0,
+                             "text=\"Eva    5,000.000 Kč\"") >= 0,
            qPrintable(r.Dump()));
   // A long weekday and month are set a little smaller so that they fit the label.
   const int date = r.IndexContaining(

@@ -2,47 +2,11 @@
 // that a slot that cannot be written stays as it was.
 #include <QDir>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "core/savedgame.h"
-
-namespace {
-
-QByteArray Cp1250(const QString& s) {
-  QStringEncoder enc("windows-1250");
-  return enc.encode(s);
-}
-
-QByteArray Le16(int v) {
-  const auto u = static_cast<quint16>(static_cast<int16_t>(v));
-  return QByteArray(1, char(u & 0xFF)) + QByteArray(1, char(u >> 8));
-}
-
-// A slot record spelled out byte by byte.
-QByteArray RecordBytes(const QString& name, int next, const QByteArray& date, const QByteArray& time, int audience = -1,
-                       int fifty = -1, int phone = -1) {
-  QByteArray b = Cp1250(name).leftJustified(40, ' ', true);
-  b += Le16(next);
-  b += date.leftJustified(10, ' ', true);
-  b += time.leftJustified(5, ' ', true);
-  b += Le16(audience) + Le16(fifty) + Le16(phone);
-  return b;
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-}  // namespace
+#include "slotfiles.h"
 
 class SlotsTest : public QObject {
   Q_OBJECT
@@ -213,40 +177,24 @@ void SlotsTest::namesTheCodePageCannotHoldGetStandIns() {
 }
 
 void SlotsTest::slotThatCannotBeWrittenStaysAsItWas_data() {
-  QTest::addColumn<QString>("obstacle");
-  QTest::addColumn<QString>("reason");
-  QTest::newRow("folder in the file's place") << "folder"
-                                              << "Na místě souboru 03.sav je složka.";
-  QTest::newRow("read-only file") << "read-only"
-                                  << "Soubor 03.sav je jen pro čtení.";
-  QTest::newRow("no save folder") << "no folder"
-                                  << "Chybí složka save.";
-  QTest::newRow("save is a file") << "save file"
-                                  << "Chybí složka save.";
+  AddObstacleRows();
 }
 
 void SlotsTest::slotThatCannotBeWrittenStaysAsItWas() {
-  QFETCH(QString, obstacle);
+  QFETCH(Obstacle, obstacle);
   QFETCH(QString, reason);
   QTemporaryDir tmp;
   const QString saveDir = tmp.path() + "/save";
-  const QString path = saveDir + "/03.sav";
+  const QString path = ObstructedSlot(saveDir);
   const QByteArray old = RecordBytes("Stará hra", 7, "01.01.2026", "10:00");
-  if (obstacle != "no folder" && obstacle != "save file") QVERIFY(QDir().mkpath(saveDir));
-  if (obstacle == "folder") QVERIFY(QDir().mkpath(path));
-  if (obstacle == "read-only") {
-    WriteFile(path, old);
-    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-  }
-  if (obstacle == "save file") WriteFile(saveDir, "not a folder");
+  PlaceObstacle(obstacle, saveDir, old);
+  if (QTest::currentTestFailed()) return;
   const auto r = saves::RecordForSave({"Nová hra", 9, -1, -1, -1}, QDateTime(QDate(2026, 12, 16), QTime(12, 0)));
   QString why;
   QVERIFY(!saves::WriteSlot(path, r, &why));
   QCOMPARE(why, reason);
-  if (obstacle == "folder") QVERIFY(QFileInfo(path).isDir());
-  if (obstacle == "read-only") QCOMPARE(ReadAll(path), old);
-  if (obstacle == "no folder") QVERIFY(!QFileInfo::exists(saveDir));
-  if (obstacle == "save file") QCOMPARE(ReadAll(saveDir), QByteArray("not a folder"));
+  VerifyObstacleStays(obstacle, saveDir, old);
+  if (QTest::currentTestFailed()) return;
   // Nothing half-written is left behind beside the slot either.
   if (QFileInfo(saveDir).isDir()) {
     const QStringList left = QDir(saveDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);

@@ -17,9 +17,9 @@ void RunTo(qint64 t) {
 }
 
 // The journal as a list of events.
-struct Lines : Journal {
+struct Lines {
   QStringList events;
-  void Write(qint64, const QString& event) override { events << event; }
+  void Write(qint64, const QString& event) { events << event; }
 };
 
 }  // namespace
@@ -134,7 +134,7 @@ void TimingTest::queuedRandomValuesComeFirst() {
 void TimingTest::endStopsEverythingAndReturns() {
   auto& rt = g_rt;
   Lines journal;
-  rt.SetJournal(&journal);
+  rt.SetJournal([&journal](qint64 t, const QString& event) { journal.Write(t, event); });
   int endedWith = -1;
   rt.SetEndHook([&](int code) { endedWith = code; });
   std::vector<QString> order;

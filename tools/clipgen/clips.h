@@ -1,5 +1,6 @@
 #pragma once
-// The game's fourteen clips: name, picture size, length and how each frame is drawn.
+// The game's clips, one recipe per clip that core/media_files.txt lists: name,
+// picture size, length and how each frame is drawn.
 #include <QPainter>
 #include <QSize>
 #include <QString>
@@ -40,6 +41,8 @@ struct ClipSpec {
 
 constexpr int kAudioRate = 44100;
 
+// Every recipe, in no particular order: the manifest decides what is made
+// and in which order.
 const std::vector<ClipSpec>& AllClips();
 
 // The fade clips start from the stills of the main screen; the still is

@@ -2,6 +2,10 @@
 // the program folder.
 //
 //   otazovna-clipgen [--ffmpeg PATH] [--only NAME,NAME...] PROGRAM_FOLDER
+//
+// Which clips there are is for core/media_files.txt to say: a clip it lists
+// without a recipe here, or a recipe for a clip it does not list, stops the
+// program (exit status 5) before it writes anything.
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,13 +15,20 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "clips.h"
+#include "core/manifest.h"
 #include "encoder.h"
 #include "resources/fonts.h"
 
 namespace {
+
+constexpr int kRecipesDisagree = 5;
+
+using Plan = std::vector<const clipgen::ClipSpec*>;
 
 void Say(const QString& s) {
   std::fprintf(stderr, "%s\n", s.toLocal8Bit().constData());
@@ -30,6 +41,24 @@ bool WriteGfxIni(const QString& folder) {
   if (!f.open(QIODevice::WriteOnly)) return false;
   f.write("MPEG\r\n");
   return f.commit();
+}
+
+// The manifest's clips in its order, each with its recipe; nothing after
+// saying where the recipes and the manifest disagree.
+std::optional<Plan> PlanFromManifest() {
+  const auto& recipes = clipgen::AllClips();
+  QStringList names;
+  for (const auto& c : recipes) names << c.name;
+  const manifest::Coverage coverage = manifest::Cover(manifest::Clips(), names);
+  if (!coverage.Complete()) {
+    for (const QString& gap : coverage.Gaps()) Say(QStringLiteral("otazovna-clipgen: ") + gap);
+    Say(QStringLiteral("otazovna-clipgen: the recipes and core/media_files.txt must name the same clips"));
+    return std::nullopt;
+  }
+  Plan plan;
+  for (const QString& name : manifest::Clips())
+    plan.push_back(&*std::find_if(recipes.begin(), recipes.end(), [&](const auto& c) { return c.name == name; }));
+  return plan;
 }
 
 }  // namespace
@@ -55,10 +84,12 @@ int main(int argc, char** argv) {
   cli.process(app);
 
   res::LoadBundledFonts();
-  const auto& clips = clipgen::AllClips();
+  const std::optional<Plan> plan = PlanFromManifest();
+  if (!plan) return kRecipesDisagree;
+  const Plan& clips = *plan;
   if (cli.isSet(listOpt)) {
-    for (const auto& c : clips)
-      std::printf("%s %dx%d %.1f s\n", qPrintable(c.name), c.size.width(), c.size.height(), c.seconds);
+    for (const auto* c : clips)
+      std::printf("%s %dx%d %.1f s\n", qPrintable(c->name), c->size.width(), c->size.height(), c->seconds);
     return 0;
   }
   if (cli.positionalArguments().size() != 1) {
@@ -70,8 +101,7 @@ int main(int argc, char** argv) {
   if (cli.isSet(onlyOpt)) {
     for (const QString& n : cli.value(onlyOpt).split(',', Qt::SkipEmptyParts)) wanted.insert(n.trimmed());
     for (const QString& n : wanted) {
-      const bool known = std::any_of(clips.begin(), clips.end(), [&](const auto& c) { return c.name == n; });
-      if (!known) {
+      if (!manifest::Clips().contains(n)) {
         Say(QStringLiteral("otazovna-clipgen: there is no clip called \"%1\"").arg(n));
         return 2;
       }
@@ -99,7 +129,8 @@ int main(int argc, char** argv) {
   QElapsedTimer all;
   all.start();
   int failed = 0;
-  for (const auto& clip : clips) {
+  for (const auto* c : clips) {
+    const clipgen::ClipSpec& clip = *c;
     if (!wanted.isEmpty() && !wanted.contains(clip.name)) continue;
     QElapsedTimer one;
     one.start();

@@ -4,8 +4,11 @@
 //   otazovna-sfxgen --list             print the names, lengths and uses
 //
 // The output depends on nothing but this program, so two runs write
-// byte-identical files.
+// byte-identical files. Which sounds there are is for core/media_files.txt to
+// say: a sound it lists without a recipe here, or a recipe for a sound it does
+// not list, stops the program (exit status 5) before it writes anything.
 
+#include "core/manifest.h"
 #include "dsp.h"
 #include "sounds.h"
 
@@ -13,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,10 +29,30 @@ int Usage() {
   return 2;
 }
 
-const sfx::SoundRecipe *Find(const std::string &name) {
+constexpr int kRecipesDisagree = 5;
+
+using Plan = std::vector<const sfx::SoundRecipe *>;
+
+const sfx::SoundRecipe *Find(const QString &name) {
   for (const auto &r : sfx::AllSounds())
-    if (name == r.name) return &r;
+    if (name == QLatin1String(r.name)) return &r;
   return nullptr;
+}
+
+// The manifest's sounds in its order, each with its recipe; nothing after
+// saying where the recipes and the manifest disagree.
+std::optional<Plan> PlanFromManifest() {
+  QStringList recipes;
+  for (const auto &r : sfx::AllSounds()) recipes << QString::fromLatin1(r.name);
+  const manifest::Coverage coverage = manifest::Cover(manifest::Sounds(), recipes);
+  if (!coverage.Complete()) {
+    for (const QString &gap : coverage.Gaps()) std::fprintf(stderr, "otazovna-sfxgen: %s\n", qPrintable(gap));
+    std::fprintf(stderr, "otazovna-sfxgen: the recipes and core/media_files.txt must name the same sounds\n");
+    return std::nullopt;
+  }
+  Plan plan;
+  for (const QString &name : manifest::Sounds()) plan.push_back(Find(name));
+  return plan;
 }
 
 }  // namespace
@@ -37,26 +61,27 @@ int main(int argc, char **argv) {
   if (argc < 2) return Usage();
   const std::string first = argv[1];
   if (first == "--help" || first == "-h") return Usage(), 0;
+  const std::optional<Plan> plan = PlanFromManifest();
+  if (!plan) return kRecipesDisagree;
   if (first == "--list") {
-    for (const auto &r : sfx::AllSounds()) {
-      const auto s = r.render();
-      std::printf("%-8s %6.2f s  %s\n", r.name, double(s.size()) / sfx::kRate, r.use);
+    for (const auto *r : *plan) {
+      const auto s = r->render();
+      std::printf("%-8s %6.2f s  %s\n", r->name, double(s.size()) / sfx::kRate, r->use);
     }
     return 0;
   }
   if (!first.empty() && first[0] == '-') return Usage();
 
-  std::vector<const sfx::SoundRecipe *> todo;
+  Plan todo;
   for (int i = 2; i < argc; ++i) {
-    const auto *r = Find(argv[i]);
+    const auto *r = Find(QString::fromLocal8Bit(argv[i]));
     if (!r) {
       std::fprintf(stderr, "otazovna-sfxgen: unknown sound \"%s\"\n", argv[i]);
       return 2;
     }
     todo.push_back(r);
   }
-  if (todo.empty())
-    for (const auto &r : sfx::AllSounds()) todo.push_back(&r);
+  if (todo.empty()) todo = *plan;
 
   const fs::path outDir = first;
   std::error_code ec;

@@ -47,10 +47,7 @@ std::vector<float> Bgm1() {
   Track tr(g.Samples(16), true);
   const std::vector<Triad> chords{{57, 60, 64}, {57, 60, 65}, {55, 60, 64}, {55, 59, 62}};
   const double roots[] = {45, 41, 48, 43};
-  PadOpts pad;
-  pad.attack = 0.8;
-  pad.release = 1.2;
-  pad.cutoff = 1500;
+  const PadOpts pad{.attack = 0.8, .release = 1.2, .cutoff = 1500};
   for (int c = 0; c < 8; ++c) {
     const int k = c % 4;
     const double t = g.Sec(c * 8);
@@ -83,10 +80,7 @@ std::vector<float> Bgm2() {
   Track tr(g.Samples(16), true);
   const std::vector<Triad> chords{{50, 53, 57}, {50, 53, 58}, {50, 55, 58}, {49, 52, 57}};
   const double roots[] = {38, 34, 31, 33};
-  PadOpts pad;
-  pad.attack = 1.0;
-  pad.release = 1.4;
-  pad.cutoff = 900;
+  const PadOpts pad{.attack = 1.0, .release = 1.4, .cutoff = 900};
   for (int c = 0; c < 8; ++c) {
     const int k = c % 4;
     PadChord(tr, g.Sec(c * 8), g.Sec(8), chords[k], 0.06, pad);
@@ -111,12 +105,7 @@ std::vector<float> Bgm3() {
   Track tr(g.Samples(24), true);
   const std::vector<Triad> chords{{48, 51, 55}, {48, 51, 56}, {48, 53, 56}, {47, 50, 55}};
   const double roots[] = {36, 32, 29, 31};
-  PadOpts strings;
-  strings.attack = 0.5;
-  strings.release = 0.9;
-  strings.cutoff = 2200;
-  strings.tremoloHz = 7.5;
-  strings.tremoloDepth = 0.55;
+  const PadOpts strings{.attack = 0.5, .release = 0.9, .cutoff = 2200, .tremoloHz = 7.5, .tremoloDepth = 0.55};
   for (int c = 0; c < 12; ++c) {
     const int k = c % 4;
     const double bar0 = c * 8;
@@ -144,16 +133,8 @@ std::vector<float> Bgm3() {
 std::vector<float> Bgm4() {
   const Grid g{40000};
   Track tr(g.Samples(12), true);
-  PadOpts drone;
-  drone.attack = 2.0;
-  drone.release = 2.5;
-  drone.cutoff = 500;
-  PadOpts swell;
-  swell.attack = 3.0;
-  swell.release = 3.0;
-  swell.cutoff = 1600;
-  swell.tremoloHz = 6.0;
-  swell.tremoloDepth = 0.5;
+  const PadOpts drone{.attack = 2.0, .release = 2.5, .cutoff = 500};
+  const PadOpts swell{.attack = 3.0, .release = 3.0, .cutoff = 1600, .tremoloHz = 6.0, .tremoloDepth = 0.5};
   PadOpts high = swell;
   high.cutoff = 4000;
   high.tremoloHz = 9.0;
@@ -185,10 +166,7 @@ std::vector<float> Menu() {
   const std::vector<Triad> chords{{57, 60, 64}, {57, 60, 65}, {55, 60, 64}, {55, 59, 62}, {57, 60, 64},
                                   {57, 60, 65}, {57, 62, 65}, {56, 59, 64}, {57, 60, 65}, {56, 59, 64}};
   const double roots[] = {45, 41, 48, 43, 45, 41, 38, 40, 41, 40};
-  PadOpts pad;
-  pad.attack = 0.3;
-  pad.release = 0.8;
-  pad.cutoff = 2000;
+  const PadOpts pad{.attack = 0.3, .release = 0.8, .cutoff = 2000};
   for (int c = 0; c < 10; ++c) {
     const double b0 = c * 8;
     PadChord(tr, g.Sec(b0), g.Sec(8), chords[c], 0.04, pad);
@@ -228,12 +206,7 @@ std::vector<float> Menu() {
 std::vector<float> Ff() {
   const Grid g{17640};  // 0.4 s: 50 beats are exactly 20 s
   Track tr(21.2, false);
-  PadOpts strings;
-  strings.attack = 0.8;
-  strings.release = 0.3;
-  strings.cutoff = 2000;
-  strings.tremoloHz = 8.0;
-  strings.tremoloDepth = 0.4;
+  const PadOpts strings{.attack = 0.8, .release = 0.3, .cutoff = 2000, .tremoloHz = 8.0, .tremoloDepth = 0.4};
   for (int beat = 0; beat < 50; ++beat) {
     const int section = std::min(beat / 16, 2);  // up a semitone every four bars
     const double root = 52 + section;
@@ -264,12 +237,7 @@ std::vector<float> Sel() {
   Timpani(tr, 0.0, 36, 0.6, 0.9);
   Boom(tr, 0.0, 0.3, 0.5);
   BrassNotes(tr, 0.0, 0.22, {48, 55, 60, 63}, 0.12, 1.2);
-  PadOpts strings;
-  strings.attack = 0.05;
-  strings.release = 1.1;
-  strings.cutoff = 2500;
-  strings.tremoloHz = 9;
-  strings.tremoloDepth = 0.5;
+  const PadOpts strings{.attack = 0.05, .release = 1.1, .cutoff = 2500, .tremoloHz = 9, .tremoloDepth = 0.5};
   PadChord(tr, 0.0, 0.4, {60, 63, 67, 74}, 0.05, strings, 0.5);
   Bell(tr, 0.0, 87, 0.05, 0.5);
   return Done(tr, kStingRms, 0.3);
@@ -283,10 +251,7 @@ std::vector<float> R1() {
     Bell(tr, i * 0.08, notes[i], 0.16, 0.8);
     Pluck(tr, i * 0.08, 0.3, notes[i] - 12, 0.12, 3500, 0.3);
   }
-  PadOpts pad;
-  pad.attack = 0.02;
-  pad.release = 0.9;
-  pad.cutoff = 3500;
+  const PadOpts pad{.attack = 0.02, .release = 0.9, .cutoff = 3500};
   PadChord(tr, 0.24, 0.5, {60, 64, 67, 72}, 0.06, pad, 0.4);
   Cymbal(tr, 0.24, 0.12, 0.5, 7000);
   return Done(tr, kStingRms, 0.4);
@@ -403,10 +368,7 @@ std::vector<float> W4() {
   BrassNotes(tr, 0.0, 0.9, {36, 43, 48, 49, 51}, 0.1, 0.8);
   for (auto [m, d] : {std::pair{60.0, 0.0}, std::pair{63.0, 0.02}, std::pair{66.0, 0.04}})
     Glide(tr, 0.4 + d, 3.4, MidiHz(m), MidiHz(m - 24), 0.05, Wave::Saw, 0.3, 1.2, 1400, 0.4);
-  PadOpts drone;
-  drone.attack = 0.3;
-  drone.release = 1.6;
-  drone.cutoff = 300;
+  const PadOpts drone{.attack = 0.3, .release = 1.6, .cutoff = 300};
   Pad(tr, 0.2, 3.2, 24, 0.2, drone, 0.2);
   Timpani(tr, 1.6, 24, 0.4, 1.2);
   return Done(tr, kStingRms, 1.0);
@@ -415,10 +377,7 @@ std::vector<float> W4() {
 // The end of a game (lost or walked away): a calm closing cadence.
 std::vector<float> Ex() {
   Track tr(7.0, false);
-  PadOpts pad;
-  pad.attack = 0.3;
-  pad.release = 1.6;
-  pad.cutoff = 1800;
+  const PadOpts pad{.attack = 0.3, .release = 1.6, .cutoff = 1800};
   PadChord(tr, 0.0, 1.5, {53, 57, 60, 65}, 0.05, pad, 0.45);
   Bass(tr, 0.0, 1.4, 41, 0.25);
   PadChord(tr, 1.6, 1.5, {55, 59, 62, 67}, 0.05, pad, 0.45);
@@ -460,10 +419,7 @@ std::vector<float> Lights() {
 std::vector<float> Lights2() {
   Track tr(3.6, false);
   NoiseSweep(tr, 0.0, 1.2, 500, 8000, 0.35, 0.95, 8300);
-  PadOpts pad;
-  pad.attack = 0.8;
-  pad.release = 1.2;
-  pad.cutoff = 3000;
+  const PadOpts pad{.attack = 0.8, .release = 1.2, .cutoff = 3000};
   PadChord(tr, 0.2, 1.4, {62, 66, 69, 74}, 0.05, pad, 0.5);
   Kick(tr, 1.2, 0.5, 120, 45, 0.3);
   Cymbal(tr, 1.2, 0.25, 0.9, 8400);
@@ -507,12 +463,7 @@ std::vector<float> Tel() {
   Ring(tr, 0.15, 1.0, 0.2);
   Ring(tr, 1.9, 1.0, 0.2);
   Click(tr, 3.45, 0.35, 300, 0.02, 8600);
-  PadOpts strings;
-  strings.attack = 1.5;
-  strings.release = 0.5;
-  strings.cutoff = 1400;
-  strings.tremoloHz = 6.0;
-  strings.tremoloDepth = 0.35;
+  const PadOpts strings{.attack = 1.5, .release = 0.5, .cutoff = 1400, .tremoloHz = 6.0, .tremoloDepth = 0.35};
   PadChord(tr, callStart, 29.5, {45, 52, 57, 60}, 0.04, strings, 0.4);
   for (int sec = 0; sec < 30; ++sec) {
     const double t = callStart + sec;
@@ -541,12 +492,7 @@ std::vector<float> TelEnd() {
 // an accent when the empty graph appears at 8 s and a chord at 14 s.
 std::vector<float> Aud() {
   Track tr(16.0, false);
-  PadOpts pad;
-  pad.attack = 2.0;
-  pad.release = 0.4;
-  pad.cutoff = 1200;
-  pad.tremoloHz = 5.0;
-  pad.tremoloDepth = 0.3;
+  const PadOpts pad{.attack = 2.0, .release = 0.4, .cutoff = 1200, .tremoloHz = 5.0, .tremoloDepth = 0.3};
   PadChord(tr, 0.0, 8.0, {57, 60, 64}, 0.04, pad);
   PadChord(tr, 8.0, 6.0, {58, 62, 65}, 0.045, pad);
   for (int beat = 0; beat < 28; ++beat) {
@@ -589,12 +535,7 @@ std::vector<float> FfInt() {
   Cymbal(tr, 0.8, 0.3, 0.8, 9600);
   const double arp[] = {64, 67, 71, 76, 79, 83};
   for (int i = 0; i < 6; ++i) Bell(tr, 1.1 + i * 0.15, arp[i], 0.07, 0.9);
-  PadOpts pad;
-  pad.attack = 0.6;
-  pad.release = 0.9;
-  pad.cutoff = 2200;
-  pad.tremoloHz = 7;
-  pad.tremoloDepth = 0.3;
+  const PadOpts pad{.attack = 0.6, .release = 0.9, .cutoff = 2200, .tremoloHz = 7, .tremoloDepth = 0.3};
   PadChord(tr, 1.0, 1.8, {52, 55, 59, 64}, 0.05, pad, 0.5);
   return Done(tr, kStingRms, 0.5);
 }
@@ -608,10 +549,7 @@ std::vector<float> FfCor() {
     Bass(tr, t, 0.3, 40, 0.15);
     if (beat >= 8) Click(tr, t + 0.25, 0.05, 2200, 0.01, 9700 + beat);
   }
-  PadOpts pad;
-  pad.attack = 1.5;
-  pad.release = 0.6;
-  pad.cutoff = 1400;
+  const PadOpts pad{.attack = 1.5, .release = 0.6, .cutoff = 1400};
   PadChord(tr, 0.0, 3.6, {52, 55, 59}, 0.035, pad);
   const std::vector<Triad> rows{{52, 55, 59, 64}, {55, 59, 62, 67}, {57, 60, 64, 69}, {52, 56, 59, 64}};
   for (int r = 0; r < 4; ++r) {

@@ -1,4 +1,4 @@
-// The game's sounds: one recipe per file in the sfx folder.
+// The game's sounds: one recipe per sound that core/media_files.txt lists.
 #pragma once
 
 #include <string>
@@ -12,6 +12,8 @@ struct SoundRecipe {
   std::vector<float> (*render)();
 };
 
+// Every recipe, in no particular order: the manifest decides what is made
+// and in which order.
 const std::vector<SoundRecipe> &AllSounds();
 
 }  // namespace sfx
