@@ -15,6 +15,7 @@
 #include "app/frmStartUp.h"
 #include "core/twips.h"
 #include "questions/spaces.h"
+#include "questions/files.h"
 #include "resources/fonts.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
@@ -24,9 +25,8 @@ bool frmStart2::UseNativeDialog = false;
 namespace {
 constexpr double kTw = kTwipsPerPixel;
 
-// "Normal" attributes: readable and writable by its owner, readable by others.
-constexpr QFile::Permissions kNormal =
-    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
+// The first line of start.dat is read whole up to this many bytes; nothing beyond is read.
+constexpr int kStartLineLimit = 64 * 1024;
 }  // namespace
 
 // ---- start.dat -------------------------------------------------------------------
@@ -45,13 +45,11 @@ StartChoice ParseStartLine(const QByteArray& firstLine) {
 }
 
 StartChoice ReadStartFile(const QString& path) {
-  if (!QFileInfo(path).isFile()) return {};
-  QFile::setPermissions(path, kNormal);
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray line = f.readLine(4096);
-  f.close();
-  return ParseStartLine(line);
+  if (!files::IsRegularFile(path)) return {};
+  files::AddOwnerWrite(path);
+  const auto line = files::ReadFirstLine(path, kStartLineLimit, kStartLineLimit);
+  if (!line) return {};
+  return ParseStartLine(*line);
 }
 
 QByteArray StartLine(bool window, bool full, bool dontAsk) {
@@ -260,13 +258,8 @@ void frmStart2::KeyDown(int& keyCode, int) {
 
 void frmStart2::Command1Click() {
   const QString path = Rt().ProgramPath("start.dat");
-  // A read-only file from an earlier run is replaced all the same.
-  if (QFileInfo::exists(path)) QFile::setPermissions(path, kNormal);
-  QFile f(path);
-  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    f.write(StartLine(Option1->Value, Option2->Value, Check1->Value) + "\r\n");
-    f.close();
-  }
+  // A read-only file from an earlier run is replaced all the same; a failed write is skipped.
+  files::WriteWhole(path, StartLine(Option1->Value, Option2->Value, Check1->Value) + "\r\n");
   ApplyDisplayChoice();
 }
 

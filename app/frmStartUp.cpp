@@ -9,6 +9,7 @@
 #include "core/twips.h"
 #include "questions/bank.h"
 #include "questions/spaces.h"
+#include "questions/files.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
 
@@ -39,10 +40,6 @@ class FrameBox : public Control {
     p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, Caption);
   }
 };
-
-// "Normal" attributes: readable and writable by its owner, readable by others.
-constexpr QFile::Permissions kNormal =
-    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
 
 }  // namespace
 
@@ -96,6 +93,15 @@ AnimationFormat FormatFromFirstLine(const QString& firstLine) {
   return {"avi", "AVI"};
 }
 
+AnimationFormat ReadAnimationFormat(const QString& iniPath) {
+  // Nothing past this many bytes of the first line is read.
+  constexpr int kLineLimit = 64 * 1024;
+  QByteArray line = files::ReadFirstLine(iniPath, kLineLimit, kLineLimit).value_or(QByteArray());
+  const int brk = line.indexOf('\r');
+  if (brk >= 0) line.truncate(brk);
+  return FormatFromFirstLine(QString::fromLatin1(line));
+}
+
 void frmStartUp::Load() {
   for (Label** row : {Label1, Label2, Label3, Label4, Label5}) {
     row[0]->SetCaption(QString());
@@ -139,21 +145,12 @@ void frmStartUp::RunChecks() {
   Label2[0]->SetCaption(QStringLiteral("formát animací..."));
   rt.Pause(100);
   const QString ini = rt.ProgramPath("gfx.ini");
-  if (!QFileInfo(ini).isFile()) {
+  if (!files::IsRegularFile(ini)) {
     rt.MessageBox(QStringLiteral("chyba"), QStringLiteral("Nenalezen soubor gfx.ini!"), MsgButtons::Ok, MsgIcon::Error);
     rt.End(0);
     return;
   }
-  QByteArray line;
-  QFile f(ini);
-  if (f.open(QIODevice::ReadOnly)) {
-    line = f.readLine(4096);
-    f.close();
-  }
-  const int brk = line.indexOf('\r');
-  if (brk >= 0) line.truncate(brk);
-  if (line.endsWith('\n')) line.chop(1);
-  const AnimationFormat fmt = FormatFromFirstLine(QString::fromLatin1(line));
+  const AnimationFormat fmt = ReadAnimationFormat(ini);
   vars.FormatAnimace = fmt.extension;
   Label2[1]->SetCaption(fmt.label);
   rt.Pause(100);
@@ -162,7 +159,7 @@ void frmStartUp::RunChecks() {
   Label3[0]->SetCaption(QStringLiteral("kontroluji gfx..."));
   rt.Pause(100);
   for (const QString& clip : manifest::Clips())
-    if (!QFileInfo(rt.ProgramPath(QStringLiteral("gfx/%1.%2").arg(clip, vars.FormatAnimace))).isFile())
+    if (!rt.Media().Playable(rt.ProgramPath(QStringLiteral("gfx/%1.%2").arg(clip, vars.FormatAnimace))))
       graphicsOk_ = false;
   if (graphicsOk_)
     Label3[1]->SetCaption(QStringLiteral("OK"));
@@ -174,7 +171,7 @@ void frmStartUp::RunChecks() {
   Label4[0]->SetCaption(QStringLiteral("kontroluji sfx..."));
   rt.Pause(100);
   for (const QString& sound : manifest::Sounds())
-    if (!QFileInfo(rt.ProgramPath(QStringLiteral("sfx/%1.wav").arg(sound))).isFile()) soundsOk_ = false;
+    if (!rt.Media().Playable(rt.ProgramPath(QStringLiteral("sfx/%1.wav").arg(sound)))) soundsOk_ = false;
   if (soundsOk_)
     Label4[1]->SetCaption(QStringLiteral("OK"));
   else if (!AskToGoOn(QStringLiteral("Chybějící soubor(y) zvuků!"), Label4[1]))
@@ -197,11 +194,11 @@ void frmStartUp::RunChecks() {
   // The rotation logs must stay writable; a missing one is written anew by the draw.
   for (int i = 1; i <= 15; ++i) {
     const QString p = qbank::MainLogPath(rt.DataDir(), i);
-    if (QFileInfo(p).isFile()) QFile::setPermissions(p, kNormal);
+    files::AddOwnerWrite(p);
   }
   for (int g = 1; g <= 5; ++g) {
     const QString p = qbank::QualifierLogPath(rt.DataDir(), g);
-    if (QFileInfo(p).isFile()) QFile::setPermissions(p, kNormal);
+    files::AddOwnerWrite(p);
   }
   rt.Pause(200);
 

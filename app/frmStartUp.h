@@ -11,6 +11,9 @@ struct AnimationFormat {
   QString label;
 };
 AnimationFormat FormatFromFirstLine(const QString& firstLine);
+// The format that gfx.ini names: its first line, read whole up to a sane limit
+// (a file that cannot be read counts as an empty line).
+AnimationFormat ReadAnimationFormat(const QString& iniPath);
 
 class frmStartUp : public Screen {
  public:

@@ -5,12 +5,18 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include "core/prizes.h"
+#include "questions/files.h"
 #include "questions/records.h"
+#include "questions/spaces.h"
 
 namespace saves {
+
+namespace {
+// A slot holds one record; more than this beyond it is not carried over.
+constexpr int kSlotKeepLimit = 64 * 1024;
+}  // namespace
 
 QString StoreableName(const QString& name) {
   QString out;
@@ -68,7 +74,7 @@ SavedGameRecord Parse(const QByteArray& raw) {
 
 SavedGameRecord RecordForSave(const GameToSave& game, const QDateTime& now) {
   SavedGameRecord r;
-  r.SavedName = StoreableName(game.playerName.trimmed()).left(kNameWidth);
+  r.SavedName = StoreableName(TrimSpaces(game.playerName)).left(kNameWidth);
   r.NextQuestion = static_cast<int16_t>(game.nextQuestion);
   r.SavedDate = now.date().toString(QStringLiteral("dd.MM.yyyy"));
   r.SavedTime = now.time().toString(QStringLiteral("HH:mm"));
@@ -83,11 +89,9 @@ QString SlotPath(const QString& dataDir, int slot) {
 }
 
 std::optional<SlotRead> ReadSlot(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray b = f.read(kSavedGameRecordSize);
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
-  return SlotRead{Parse(b), static_cast<int>(b.size())};
+  const auto b = files::ReadHead(path, kSavedGameRecordSize);
+  if (!b) return std::nullopt;
+  return SlotRead{Parse(*b), static_cast<int>(b->size())};
 }
 
 bool WriteSlot(const QString& path, const SavedGameRecord& r, QString* why) {
@@ -97,7 +101,10 @@ bool WriteSlot(const QString& path, const SavedGameRecord& r, QString* why) {
   };
   const QFileInfo info(path);
   QByteArray beyond;  // what a longer file holds after the record
-  if (info.exists() || info.isSymLink()) {
+  if (info.isSymLink()) {
+    // A link in the slot's place is replaced by the slot itself: what it points
+    // to is neither read nor changed.
+  } else if (info.exists()) {
     if (info.isDir()) return fail(QStringLiteral("Na místě souboru %1 je složka.").arg(info.fileName()));
     if (!info.isFile()) return fail(QStringLiteral("Soubor %1 nelze přepsat.").arg(info.fileName()));
     // The mode bits, not only what this user may do: a file marked read-only
@@ -105,20 +112,14 @@ bool WriteSlot(const QString& path, const SavedGameRecord& r, QString* why) {
     constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (!info.isWritable() || !(info.permissions() & kAnyWrite))
       return fail(QStringLiteral("Soubor %1 je jen pro čtení.").arg(info.fileName()));
-    QFile old(path);
-    if (!old.open(QIODevice::ReadOnly)) return fail(QStringLiteral("Soubor %1 nelze přečíst.").arg(info.fileName()));
-    const QByteArray all = old.readAll();
-    if (old.error() != QFileDevice::NoError)
-      return fail(QStringLiteral("Soubor %1 nelze přečíst.").arg(info.fileName()));
-    beyond = all.mid(kSavedGameRecordSize);
+    const auto old = files::ReadHead(path, kSlotKeepLimit);
+    if (!old) return fail(QStringLiteral("Soubor %1 nelze přečíst.").arg(info.fileName()));
+    beyond = old->mid(kSavedGameRecordSize);
   }
   if (!info.dir().exists()) return fail(QStringLiteral("Chybí složka %1.").arg(info.dir().dirName()));
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly))
+  // Through a temporary file and a rename: the slot is whole or not written at all.
+  if (!files::WriteWhole(path, Serialize(r) + beyond))
     return fail(QStringLiteral("Do složky %1 nelze zapisovat.").arg(info.dir().dirName()));
-  const QByteArray bytes = Serialize(r) + beyond;
-  if (f.write(bytes) != bytes.size() || !f.commit())
-    return fail(QStringLiteral("Zápis souboru %1 se nezdařil (plný nebo nepřístupný disk).").arg(info.fileName()));
   return true;
 }
 
@@ -148,7 +149,7 @@ SlotListing ListSlot(const QString& path) {
   l.exists = true;
   // An unreadable file lists as an occupied slot without a name.
   const SavedGameRecord r = ReadSlot(path).value_or(SlotRead{}).record;
-  l.first = r.SavedName.trimmed() + QStringLiteral("    ") + prizes::OdpovidajiciPenize(r.NextQuestion);
+  l.first = TrimSpaces(r.SavedName) + QStringLiteral("    ") + prizes::OdpovidajiciPenize(r.NextQuestion);
   QStringList when;
   for (const QString& part : {LongDate(r.SavedDate), ShortTime(r.SavedTime)})
     if (!part.isEmpty()) when << part;

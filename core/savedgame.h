@@ -51,7 +51,8 @@ struct SlotRead {
 };
 std::optional<SlotRead> ReadSlot(const QString& path);
 // Writes the 63 bytes at offset 0 of the slot, whole or not at all (through a
-// temporary file that replaces the slot only when complete). Whatever a
+// temporary file that replaces the slot only when complete; a link in its
+// place is replaced, never written through). Whatever a
 // longer file holds beyond the record stays after it. On failure the slot is
 // untouched and `why` (if given) says in Czech what stood in the way.
 bool WriteSlot(const QString& path, const SavedGameRecord& r, QString* why = nullptr);

@@ -98,6 +98,7 @@ bool frmMain::ResumeSavedGame() {
   Rt().DoEvents();
   // A saved game can be resumed only once: the slot goes as soon as it is read.
   QFile::remove(path);
+  Rt().Log("resumed " + Rt().JournalPath(path));
   const saves::SavedGameRecord& r = read->record;
   if (read->bytesRead < saves::kSavedGameRecordSize || r.NextQuestion < 2 || r.NextQuestion > 15) return false;
   Vars().frmMenu.PlayerName = TrimSpaces(r.SavedName);

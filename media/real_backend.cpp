@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "media/probe.h"
+
 // ---- time --------------------------------------------------------------------
 RealTime::RealTime() {
   clock_.start();
@@ -150,9 +152,13 @@ void RealMedia::PlaySoundAsync(const QString& absolutePath) {
   // One system sound at a time: a new one replaces the one still playing.
   if (!systemSound_) systemSound_ = std::make_unique<QtPlayer>(nullptr);
   systemSound_->Stop();
-  if (!QFileInfo(absolutePath).isFile()) return;
+  if (!Playable(absolutePath)) return;
   systemSound_->SetFile(absolutePath);
   systemSound_->Play();
+}
+
+bool RealMedia::Playable(const QString& absolutePath) {
+  return media::Playable(absolutePath);
 }
 
 // ---- dialogs and pointer -------------------------------------------------------

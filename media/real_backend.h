@@ -47,6 +47,7 @@ class RealMedia : public MediaBackend {
   ~RealMedia() override;
   std::unique_ptr<PlayerBackend> CreatePlayer(const QString& owner, QGraphicsItem* parentItem) override;
   void PlaySoundAsync(const QString& absolutePath) override;
+  bool Playable(const QString& absolutePath) override;
 
  private:
   std::unique_ptr<PlayerBackend> systemSound_;

@@ -62,6 +62,8 @@ class MediaBackend : public RuntimeBound {
   // `owner` is "frmX.PLAYER"; `parentItem` holds the clip picture of a visible player.
   virtual std::unique_ptr<PlayerBackend> CreatePlayer(const QString& owner, QGraphicsItem* parentItem) = 0;
   virtual void PlaySoundAsync(const QString& absolutePath) = 0;  // the system WAV call
+  // Whether the file can be played at all; a damaged file counts as missing.
+  virtual bool Playable(const QString& absolutePath) = 0;
 };
 
 // ---- dialogs and pointer ----------------------------------------------------

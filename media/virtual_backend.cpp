@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "media/probe.h"
+#include "questions/files.h"
+
 void VirtualTime::Schedule(GameTimer* t) {
   t->due = now_ + t->Interval();
   if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) timers_.push_back(t);
@@ -102,8 +105,13 @@ std::unique_ptr<PlayerBackend> VirtualMedia::CreatePlayer(const QString&, QGraph
 }
 
 void VirtualMedia::PlaySoundAsync(const QString& absolutePath) {
-  rt_->Log(QStringLiteral("sound %1%2")
-               .arg(rt_->JournalPath(absolutePath), QFileInfo(absolutePath).isFile() ? "" : " missing"));
+  rt_->Log(QStringLiteral("sound %1%2").arg(rt_->JournalPath(absolutePath), media::PlayableSuffix(*this, absolutePath)));
+}
+
+bool VirtualMedia::Playable(const QString& absolutePath) {
+  if (!files::IsRegularFile(absolutePath)) return false;
+  if (QFileInfo(absolutePath).size() == 0) return true;
+  return media::Playable(absolutePath);
 }
 
 MsgAnswer VirtualDialogs::MessageBox(const QString& title, const QString& text, MsgButtons buttons, MsgIcon) {

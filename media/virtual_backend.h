@@ -73,6 +73,9 @@ class VirtualMedia : public MediaBackend {
  public:
   std::unique_ptr<PlayerBackend> CreatePlayer(const QString& owner, QGraphicsItem* parentItem) override;
   void PlaySoundAsync(const QString& absolutePath) override;
+  // An empty regular file is a placeholder that plays; any other file is probed
+  // like the real backend does.
+  bool Playable(const QString& absolutePath) override;
 };
 
 class VirtualDialogs : public DialogBackend {

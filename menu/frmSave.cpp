@@ -132,7 +132,8 @@ void frmSave::SaveToSlot() {
       saves::RecordForSave({Vars().frmMenu.PlayerName, main.HodnotaOtazky + 1, main.NDivaci, main.N5050, main.NTelefon},
                            rt.Calendar().Now());
   QString why;
-  if (!saves::WriteSlot(saves::SlotPath(rt.DataDir(), slot), record_, &why)) {
+  const QString slotPath = saves::SlotPath(rt.DataDir(), slot);
+  if (!saves::WriteSlot(slotPath, record_, &why)) {
     // Nothing was stored: say so and let the player choose again.
     rows_.Busy = false;
     rt.MessageBox(QStringLiteral("chyba"),
@@ -140,6 +141,7 @@ void frmSave::SaveToSlot() {
                   MsgIcon::Error);
     return;
   }
+  rt.Log("saved " + rt.JournalPath(slotPath));
   rt.DoEvents();
   rows_.ListSlots();
   rt.DoEvents();

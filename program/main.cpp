@@ -14,6 +14,7 @@
 #include "media/real_backend.h"
 #include "media/runtime.h"
 #include "program/program.h"
+#include "questions/files.h"
 #include "resources/bitmaps.h"
 #include "resources/fonts.h"
 #include "ui/host_window.h"
@@ -71,6 +72,12 @@ int main(int argc, char** argv) {
   rt.Install(std::make_unique<RealTime>(), std::make_unique<RealMedia>(), std::move(dialogs), std::move(pointer),
              std::make_unique<RealRandom>(), std::make_unique<RealCalendar>());
   rt.SetFolders(ResolveGameFolders(DefaultFolderCandidates(QCoreApplication::applicationDirPath())));
+  // A second copy on the same player's folder would tear the rotation logs and slots.
+  const files::FolderLock folderLock(rt.DataDir());
+  if (!folderLock.Held()) {
+    rt.MessageBox(QStringLiteral("Otazovna"), program::kAlreadyRunning, MsgButtons::Ok, MsgIcon::Information);
+    return 1;
+  }
 
   SharedState vars;
   Stage stage(rt, vars);

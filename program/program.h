@@ -1,11 +1,17 @@
 #pragma once
 // Program start shared by the game and the headless driver.
+#include <QString>
+
 class Stage;
 
 namespace program {
 
 // Registers every screen class with the stage and binds the landmarks.
 void RegisterScreens(Stage& stage);
+
+// What a second copy of the game on the same program folder says before it ends.
+inline const QString kAlreadyRunning =
+    QStringLiteral("Hra už běží. Z jedné složky lze najednou spustit jen jednu hru.");
 
 // Shows the program's first screen.
 void Start(Stage& stage);

@@ -21,8 +21,8 @@ QString Num(double v) {
   return QString::number(v, 'f', 2);
 }
 
-const QStringList kVerbs = {"wait", "until", "key",  "keydown", "keyup", "type",  "click", "move",     "answer",
-                            "rnd",  "set",   "date", "show",    "dump",  "state", "shot",  "clipboard"};
+const QStringList kVerbs = {"wait", "until", "key",  "keydown", "keyup", "type",  "click", "move",      "answer",
+                            "rnd",  "set",   "date", "show",    "dump",  "state", "shot",  "clipboard", "poke"};
 
 // Keys without a character, by name.
 struct NamedKey {
@@ -95,8 +95,8 @@ bool SimDriver::Parse(const QString& script, QString* error) {
       } else {
         c.target = 600000;
       }
-    } else if (c.verb == "key" || c.verb == "keydown" || c.verb == "keyup" || c.verb == "click" || c.verb == "move" ||
-               c.verb == "show") {
+    } else if (c.verb == "key" || c.verb == "keydown" || c.verb == "keyup" || c.verb == "click" || c.verb == "poke" ||
+               c.verb == "move" || c.verb == "show") {
       if (c.args.size() != 1) return bad(c.verb + " needs one argument");
     } else if (c.verb == "answer") {
       if (c.args.size() != 1 || !QStringList{"OK", "Yes", "No"}.contains(c.args[0]))
@@ -296,6 +296,16 @@ void SimDriver::Execute(Command& c, bool) {
   } else if (c.verb == "click") {
     const QString name = c.args[0];
     stage_.PostInput([this, name] { stage_.DeliverClick(name); });
+  } else if (c.verb == "poke") {
+    // A click that tolerates a control the top screen does not have (random input).
+    const QString name = c.args[0];
+    stage_.PostInput([this, name] {
+      Screen* top = stage_.Top();
+      if (top && top->FindControl(name))
+        stage_.DeliverClick(name);
+      else
+        rt_.Log(QStringLiteral("poke %1 absent").arg(name));
+    });
   } else if (c.verb == "move") {
     const QString name = c.args[0];
     stage_.PostInput([this, name] { stage_.DeliverMove(name); });

@@ -10,6 +10,7 @@
 #include "media/virtual_backend.h"
 #include "program/program.h"
 #include "program/sim_driver.h"
+#include "questions/files.h"
 #include "resources/fonts.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
@@ -65,6 +66,11 @@ int main(int argc, char** argv) {
   else
     rt.SetProgramDir(dir);
   rt.SetJournal([&driver](qint64 t, const QString& event) { driver.Write(t, event); });
+  const files::FolderLock folderLock(rt.DataDir());
+  if (!folderLock.Held()) {
+    rt.MessageBox(QStringLiteral("Otazovna"), program::kAlreadyRunning, MsgButtons::Ok, MsgIcon::Information);
+    rt.End(1);
+  }
   // A 1024 x 768 desktop that also offers 640 x 480 and 800 x 600; changes show as "display W H".
   display::Install(std::make_unique<TestDisplayModes>(
       QSize(1024, 768), std::vector<DisplayMode>{{640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60}}, &rt));

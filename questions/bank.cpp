@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "questions/files.h"
+
 namespace qbank {
 
 namespace {
@@ -23,15 +25,32 @@ bool Avoided(const QString& number, const QStringList& recent, int avoid) {
   return false;
 }
 
-// Numbers 001 ... 999 present in qst for a prefix ("01" or "F3").
-QSet<int> NumbersOnDisk(const QString& contentDir, const QString& prefix) {
+const QRegularExpression& MainName() {
+  static const QRegularExpression re(QStringLiteral("^(\\d\\d)-(\\d\\d\\d)\\.qst$"));
+  return re;
+}
+const QRegularExpression& GroupName() {
+  static const QRegularExpression re(QStringLiteral("^F(\\d)-(\\d\\d\\d)\\.qst$"));
+  return re;
+}
+
+// Names in qst that are regular files (or links to one); folders, pipes and
+// devices are no question files whatever their names.
+QStringList QuestionFileNames(const QString& contentDir) {
+  const QString qst = contentDir + "/qst/";
+  QStringList out;
+  for (const QString& name : QDir(qst).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+    if ((MainName().match(name).hasMatch() || GroupName().match(name).hasMatch()) && files::IsRegularFile(qst + name))
+      out << name;
+  return out;
+}
+
+// Numbers 001 ... 999 present in qst for a prefix ("01" or "F3"), names exactly as counted.
+QSet<int> NumbersOnDisk(const QStringList& names, const QString& prefix) {
   QSet<int> out;
-  const QStringList names = QDir(contentDir + "/qst").entryList({prefix + "-*.qst"}, QDir::Files);
-  static const QRegularExpression re(QStringLiteral("^..-(\\d{3})\\.qst$"));
   for (const QString& n : names) {
-    const auto m = re.match(n);
-    if (!m.hasMatch()) continue;
-    const int num = m.captured(1).toInt();
+    if (!n.startsWith(prefix + "-")) continue;
+    const int num = n.mid(3, 3).toInt();
     if (num >= 1 && num <= 999) out.insert(num);
   }
   return out;
@@ -43,18 +62,21 @@ bool AnyDrawable(const QSet<int>& onDisk, const QStringList& recent, int avoid) 
   return false;
 }
 
+// When only the avoid list stands between the draw and a question, a repeat is
+// better than no game: the avoided numbers are drawn again.
+int EffectiveAvoid(const QSet<int>& onDisk, const QStringList& recent, int avoid) {
+  return AnyDrawable(onDisk, recent, avoid) ? avoid : 0;
+}
+
 }  // namespace
 
 QString CountQuestions(const QString& contentDir, QuestionCounts& counts) {
   counts.fill(0);
-  static const QRegularExpression mainName(QStringLiteral("^\\d\\d-\\d\\d\\d\\.qst$"));
-  static const QRegularExpression groupName(QStringLiteral("^F\\d-\\d\\d\\d\\.qst$"));
-  const QStringList names = QDir(contentDir + "/qst").entryList(QDir::Files | QDir::Hidden | QDir::System);
-  for (const QString& name : names) {
-    if (mainName.match(name).hasMatch()) {
+  for (const QString& name : QuestionFileNames(contentDir)) {
+    if (MainName().match(name).hasMatch()) {
       const int n = name.left(2).toInt();
       if (n >= 1 && n <= 20) counts[n] += 1;
-    } else if (groupName.match(name).hasMatch()) {
+    } else {
       const int g = name.mid(1, 1).toInt();
       if (g >= 1 && g <= 5) counts[15 + g] += 1;
     }
@@ -67,24 +89,18 @@ QString CountQuestions(const QString& contentDir, QuestionCounts& counts) {
 
 QStringList ReadRotationLog(const QString& path) {
   QStringList out;
-  QFile f(path);
-  if (f.open(QIODevice::ReadOnly)) {
-    while (out.size() < kRecentSize && !f.atEnd()) {
-      QByteArray line = f.readLine();
-      while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-      out << QString::fromLatin1(line);
-    }
-  }
+  // A line means a question number: a few bytes of each are kept, the rest is
+  // dropped, and a log is read no further than 50 sane lines can reach.
+  if (const auto lines = files::ReadLines(path, kRecentSize, kLogLineKeep, kLogScanLimit))
+    for (const QByteArray& line : *lines) out << QString::fromLatin1(line);
   while (out.size() < kRecentSize) out << QString();
   return out;
 }
 
 bool WriteRotationLog(const QString& path, const QString& number, const QStringList& recent) {
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   QByteArray text = number.toLatin1() + "\r\n";
   for (int i = 0; i < kRecentSize - 1; ++i) text += (i < recent.size() ? recent[i].toLatin1() : QByteArray()) + "\r\n";
-  return f.write(text) == text.size();
+  return files::WriteWhole(path, text);
 }
 
 int AvoidCount(int fileCount) {
@@ -103,39 +119,42 @@ Draw DrawMainQuestion(const QString& contentDir, const QString& dataDir, int lev
   const QString ll = Two(level);
   const QString logPath = MainLogPath(dataDir, level);
   recent = ReadRotationLog(logPath);
-  const int avoid = (level >= 1 && level <= 20) ? AvoidCount(counts[level]) : 0;
+  const QSet<int> onDisk = NumbersOnDisk(QuestionFileNames(contentDir), ll);
   // The attempts below would never end without a drawable file: say so instead.
-  if (!AnyDrawable(NumbersOnDisk(contentDir, ll), recent, avoid)) return {};
+  if (onDisk.isEmpty()) return {};
+  const int avoid = EffectiveAvoid(onDisk, recent, (level >= 1 && level <= 20) ? AvoidCount(counts[level]) : 0);
   for (;;) {
     const int num = static_cast<int>(rnd.Rnd() * 999.0f) + 1;
     const QString nnn = Three(num);
-    const QString path = contentDir + "/qst/" + ll + "-" + nnn + ".qst";
-    if (!QFileInfo::exists(path)) continue;
+    if (!onDisk.contains(num)) continue;
     if (Avoided(nnn, recent, avoid)) continue;
     WriteRotationLog(logPath, nnn, recent);  // an unwritable log is skipped
-    return {true, path, 0};
+    return {true, contentDir + "/qst/" + ll + "-" + nnn + ".qst", 0};
   }
 }
 
 Draw DrawQualifierQuestion(const QString& contentDir, const QString& dataDir, const QuestionCounts& counts,
                            RandomSource& rnd, QStringList& recent) {
+  const QStringList names = QuestionFileNames(contentDir);
+  QSet<int> onDisk[6];
   bool any = false;
-  for (int g = 1; g <= 5 && !any; ++g)
-    any = AnyDrawable(NumbersOnDisk(contentDir, "F" + QString::number(g)),
-                      ReadRotationLog(QualifierLogPath(dataDir, g)), AvoidCount(counts[15 + g]));
+  for (int g = 1; g <= 5; ++g) {
+    onDisk[g] = NumbersOnDisk(names, "F" + QString::number(g));
+    any = any || !onDisk[g].isEmpty();
+  }
   if (!any) return {};
   for (;;) {
     const float r1 = rnd.Rnd();
     const float r2 = rnd.Rnd();
     const int g = static_cast<int>(r2 * 5.0f) + 1;
-    const QString nnn = Three(static_cast<int>(r1 * 999.0f) + 1);
-    const QString path = contentDir + "/qst/F" + QString::number(g) + "-" + nnn + ".qst";
-    if (!QFileInfo::exists(path)) continue;
+    const int num = static_cast<int>(r1 * 999.0f) + 1;
+    const QString nnn = Three(num);
+    if (!onDisk[g].contains(num)) continue;
     const QString logPath = QualifierLogPath(dataDir, g);
     recent = ReadRotationLog(logPath);
-    if (Avoided(nnn, recent, AvoidCount(counts[15 + g]))) continue;
+    if (Avoided(nnn, recent, EffectiveAvoid(onDisk[g], recent, AvoidCount(counts[15 + g])))) continue;
     WriteRotationLog(logPath, nnn, recent);
-    return {true, path, g};
+    return {true, contentDir + "/qst/F" + QString::number(g) + "-" + nnn + ".qst", g};
   }
 }
 

@@ -13,13 +13,18 @@ namespace qbank {
 using QuestionCounts = std::array<int, 21>;
 
 inline constexpr int kRecentSize = 50;
+// A log line names a question number: longer lines are cut to this many bytes,
+// and no more of a log than this is ever read.
+inline constexpr int kLogLineKeep = 8;
+inline constexpr int kLogScanLimit = 64 * 1024;
 
 // Counts the files of "<contentDir>/qst" and returns the counting text "main + qualifier".
 QString CountQuestions(const QString& contentDir, QuestionCounts& counts);
 
 // 50 entries; missing lines read as empty.
 QStringList ReadRotationLog(const QString& path);
-// Line 1 the new number, then the old entries 1 ... 49; false when it cannot be written.
+// Line 1 the new number, then the old entries 1 ... 49, replacing the file whole;
+// false when it cannot be written.
 bool WriteRotationLog(const QString& path, const QString& number, const QStringList& recent);
 
 int AvoidCount(int fileCount);

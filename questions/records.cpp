@@ -4,11 +4,29 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "questions/files.h"
+
 namespace qbank {
+
+namespace {
+// Windows-1250 leaves these five bytes without a character; the converter
+// would pass them through as C1 controls.
+constexpr unsigned char kUndefinedBytes[] = {0x81, 0x83, 0x88, 0x90, 0x98};
+bool UndefinedByte(unsigned char b) {
+  for (unsigned char u : kUndefinedBytes)
+    if (u == b) return true;
+  return false;
+}
+}  // namespace
 
 QString DecodeCp1250(const QByteArray& bytes) {
   QStringDecoder dec("windows-1250");
-  return dec.decode(bytes);
+  QString out = dec.decode(bytes);
+  // One character per byte: an undefined byte reads as the replacement character.
+  if (out.size() == bytes.size())
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+      if (UndefinedByte(static_cast<unsigned char>(bytes[i]))) out[i] = QChar::ReplacementCharacter;
+  return out;
 }
 
 QByteArray EncodeCp1250(const QString& text, bool* ok) {
@@ -16,7 +34,7 @@ QByteArray EncodeCp1250(const QString& text, bool* ok) {
   QByteArray out = enc.encode(text);
   if (ok) {
     // A character without a code comes out as '?': compare the round trip.
-    *ok = !enc.hasError() && DecodeCp1250(out) == text;
+    *ok = !enc.hasError() && DecodeCp1250(out) == text && !text.contains(QChar::ReplacementCharacter);
   }
   return out;
 }
@@ -132,16 +150,10 @@ QualifierQuestionRecord ParseQualifier(QByteArray raw) {
 
 namespace {
 std::optional<QByteArray> ReadHead(const QString& path, int size) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray b = f.read(size);
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
-  return b;
+  return files::ReadHead(path, size);
 }
 bool WriteAll(const QString& path, const QByteArray& b) {
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  return f.write(b) == b.size();
+  return files::WriteWhole(path, b);
 }
 }  // namespace
 

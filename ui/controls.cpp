@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/twips.h"
+#include "media/probe.h"
 #include "media/runtime.h"
 #include "resources/bitmaps.h"
 #include "resources/fonts.h"
@@ -299,9 +300,10 @@ void MediaPlayer::Journal(const QString& what) {
 void MediaPlayer::SetFileName(const QString& absolutePath) {
   file_ = absolutePath;
   auto& rt = screen_->Rt();
-  const bool exists = QFileInfo(absolutePath).isFile();
-  rt.Log(QStringLiteral("file %1.%2 %3%4")
-             .arg(screen_->Name(), FullName(), rt.JournalPath(absolutePath), exists ? "" : " missing"));
+  // A damaged file is handed over like a missing one: the player stays empty.
+  const QString verdict = media::PlayableSuffix(rt.Media(), absolutePath);
+  const bool exists = verdict.isEmpty();
+  rt.Log(QStringLiteral("file %1.%2 %3%4").arg(screen_->Name(), FullName(), rt.JournalPath(absolutePath), verdict));
   if (AutoSize && exists) {
     const QSize s = ProbeClipSize(absolutePath);
     if (!s.isEmpty()) Move(left_, top_, s.width() * kTwipsPerPixel, s.height() * kTwipsPerPixel);

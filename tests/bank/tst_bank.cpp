@@ -64,6 +64,7 @@ class BankTest : public QObject {
   void rewriteKeepsFiftyLinesNewestFirst();
   void mainDrawAvoidsOnlyTheLeadingEntries();
   void mainDrawReportsWhenNothingIsDrawable();
+  void mainDrawRepeatsWhenOnlyTheAvoidListStandsInTheWay();
   void qualifierDrawUsesItsGroupsLog();
   void shortQuestionFileReadsAsSpacesAndZeros();
   void savedRecordMatchesItsByteLayout();
@@ -158,9 +159,8 @@ void BankTest::mainDrawReportsWhenNothingIsDrawable() {
     const char* log;
     int count;
   } cases[] = {
-      {{nullptr, nullptr}, "", 0},                   // no file at all
-      {{"04-000.qst", nullptr}, "", 1},              // only the never-drawn 000
-      {{"04-001.qst", "04-002.qst"}, "002\r\n", 1},  // counted once at start-up, the one drawable avoided
+      {{nullptr, nullptr}, "", 0},       // no file at all
+      {{"04-000.qst", nullptr}, "", 1},  // only the never-drawn 000
   };
   for (const auto& c : cases) {
     Folder f;
@@ -169,16 +169,29 @@ void BankTest::mainDrawReportsWhenNothingIsDrawable() {
     if (*c.log) f.Log("04.log", c.log);
     qbank::QuestionCounts counts{};
     counts[4] = c.count * 2;
-    if (c.files[1]) {
-      // Only 002 can be drawn, and it is the newest log entry: avoided.
-      QFile::remove(f.dir() + "/qst/04-001.qst");
-    }
     ScriptedRandom rnd{};
     QStringList recent;
     const qbank::Draw d = qbank::DrawMainQuestion(f.dir(), 4, counts, rnd, recent);
     QVERIFY(!d.ok);
     QCOMPARE(rnd.drawn, 0);
   }
+}
+
+void BankTest::mainDrawRepeatsWhenOnlyTheAvoidListStandsInTheWay() {
+  // Counted twice at start-up (avoid 1), but only 002 is left and it is the newest log entry.
+  Folder f;
+  f.Touch("04-002.qst");
+  f.Log("04.log", "002\r\n");
+  qbank::QuestionCounts counts{};
+  counts[4] = 2;
+  ScriptedRandom rnd{0.0f, 0.0011f};  // 001 missing, then 002
+  QStringList recent;
+  const qbank::Draw d = qbank::DrawMainQuestion(f.dir(), 4, counts, rnd, recent);
+  QVERIFY(d.ok);
+  QCOMPARE(d.path, f.dir() + "/qst/04-002.qst");
+  QCOMPARE(rnd.drawn, 2);
+  const QList<QByteArray> lines = f.LogLines("04.log");
+  QCOMPARE(lines.mid(0, 3), (QList<QByteArray>{"002\r", "002\r", "\r"}));
 }
 
 void BankTest::qualifierDrawUsesItsGroupsLog() {

@@ -14,14 +14,10 @@ QString Escaped(const QString& s) {
   return e;
 }
 
-// A countdown clip whose header says 120 x 192 pixels (1800 x 2880 twips).
+// A real countdown clip of 120 x 192 pixels (1800 x 2880 twips): three frames, 2 KB.
 void WriteCountdownClip(ProgramFolder& f) {
-  QFile clip(f.Path("gfx/odpocet.mpg"));
-  QVERIFY(clip.open(QIODevice::WriteOnly));
-  clip.write(
-      QByteArray::fromHex("000001B3"
-                          "0780C0"
-                          "13FFFFE0"));
+  QFile::remove(f.Path("gfx/odpocet.mpg"));
+  QVERIFY(QFile::copy(QStringLiteral(COUNTDOWN_CLIP), f.Path("gfx/odpocet.mpg")));
 }
 
 QString Visible(const char* control, bool on) {

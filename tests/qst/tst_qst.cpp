@@ -2,10 +2,10 @@
 // and check, run as a process on folders made here.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/tool.h"
 #include "questions/records.h"
 #include "resources/fonts.h"
 #include "resources/textfit.h"
@@ -26,27 +26,8 @@ QByteArray Row(const QString& level, const QString& question, const QStringList&
   return cols.join('\t').toUtf8() + '\n';
 }
 
-struct Result {
-  int code = -1;
-  QString out, err;
-};
-
-Result Tool(const QStringList& args, const QByteArray& input = {}) {
-  QProcess p;
-  p.start(QStringLiteral(QST_TOOL), args);
-  if (!p.waitForStarted(10000)) return {};
-  if (!input.isEmpty()) p.write(input);
-  p.closeWriteChannel();
-  if (!p.waitForFinished(60000)) {
-    p.kill();
-    p.waitForFinished();
-    return {};
-  }
-  Result r;
-  r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-  r.out = QString::fromUtf8(p.readAllStandardOutput());
-  r.err = QString::fromUtf8(p.readAllStandardError());
-  return r;
+ToolResult Tool(const QStringList& args, const QByteArray& input = {}) {
+  return RunTool(QStringLiteral(QST_TOOL), args, input);
 }
 
 bool Write(const QString& path, const QByteArray& bytes) {
@@ -146,7 +127,7 @@ class TestQst : public QObject {
     QVERIFY(Write(src, kHeader +
                            "7\tŽluťoučký kůň úpěl?\tďábelské\tódy\tčeřil\tŠárku\tC\tRedakce Otazovny\t-1\n"
                            "F3\tSeřaďte: „Řeky“ – od severu\tLabe\tVltava\tDyje\tOhře\tDBAC\tRedakce Otazovny\t0\n"));
-    const Result r = Tool({"import", src, qst});
+    const ToolResult r = Tool({"import", src, qst});
     QCOMPARE(r.code, 0);
     QCOMPARE(QDir(qst).entryList(QDir::Files), QStringList({"07-001.qst", "F3-001.qst"}));
 
@@ -191,7 +172,7 @@ class TestQst : public QObject {
                                                    "7\tdruhá?\ta\tb\tc\td\tA\tR\t0\n"));
     QVERIFY(Write(tmp.filePath("b.tsv"), kHeader + "7\ttřetí?\ta\tb\tc\td\tA\tR\t0\n"
                                                    "7\tčtvrtá?\ta\tb\tc\td\tA\tR\t0\n"));
-    const Result r = Tool({"import", tmp.filePath("a.tsv"), tmp.filePath("b.tsv"), qst});
+    const ToolResult r = Tool({"import", tmp.filePath("a.tsv"), tmp.filePath("b.tsv"), qst});
     QCOMPARE(r.code, 0);
     const QList<QPair<QString, QString>> expected = {{"07-002.qst", "první?"},
                                                      {"07-004.qst", "druhá?"},
@@ -225,16 +206,16 @@ class TestQst : public QObject {
     QVERIFY(Write(tmp.filePath("src.tsv"), src));
     QCOMPARE(Tool({"import", tmp.filePath("src.tsv"), first}).code, 0);
 
-    const Result e1 = Tool({"export", first});
+    const ToolResult e1 = Tool({"export", first});
     QCOMPARE(e1.code, 0);
     // Sorted by level as numbers (2 before 10), the main levels before the groups,
     // and within a level by file number, that is in import order.
     const QByteArray sorted = kHeader + rows[3] + rows[1] + rows[5] + rows[0] + rows[4] + rows[2];
     QCOMPARE(e1.out.toUtf8(), sorted);
 
-    const Result imported = Tool({"import", "-", second}, e1.out.toUtf8());
+    const ToolResult imported = Tool({"import", "-", second}, e1.out.toUtf8());
     QCOMPARE(imported.code, 0);
-    const Result e2 = Tool({"export", second});
+    const ToolResult e2 = Tool({"export", second});
     QCOMPARE(e2.code, 0);
     QCOMPARE(e2.out, e1.out);
     // The files themselves are identical too, number for number.
@@ -289,7 +270,7 @@ class TestQst : public QObject {
     const QByteArray src = "# level 3\n" + kHeader + "3\tDobrá otázka?\ta\tb\tc\td\tA\tR\t0\n\n" + row + "\n";
     const QString path = tmp.filePath("bad.tsv");
     QVERIFY(Write(path, src));
-    const Result r = Tool({"import", path, qst});
+    const ToolResult r = Tool({"import", path, qst});
     QCOMPARE(r.code, 1);
     const QString expected = path + ":5: " + message;
     QVERIFY2(r.err.contains(expected), qPrintable("expected \"" + expected + "\" in:\n" + r.err));
@@ -313,7 +294,7 @@ class TestQst : public QObject {
     QFETCH(QString, message);
     QTemporaryDir tmp;
     QVERIFY(Write(tmp.filePath("h.tsv"), source));
-    const Result r = Tool({"import", tmp.filePath("h.tsv"), tmp.filePath("qst")});
+    const ToolResult r = Tool({"import", tmp.filePath("h.tsv"), tmp.filePath("qst")});
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QVERIFY(!QDir(tmp.filePath("qst")).exists());
@@ -328,7 +309,7 @@ class TestQst : public QObject {
     const int before = QDir(qst).entryList(QDir::Files).size();
     QVERIFY(Write(tmp.filePath("s.tsv"), kHeader + "2\tJiná úroveň?\ta\tb\tc\td\tA\tR\t0\n"
                                                    "3\tJedna navíc?\ta\tb\tc\td\tA\tR\t0\n"));
-    const Result r = Tool({"import", tmp.filePath("s.tsv"), qst});
+    const ToolResult r = Tool({"import", tmp.filePath("s.tsv"), qst});
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.contains(tmp.filePath("s.tsv") + ":3: level 3 is full"), qPrintable(r.err));
     QCOMPARE(QDir(qst).entryList(QDir::Files).size(), before);
@@ -368,7 +349,7 @@ class TestQst : public QObject {
                           "21-001.qst", "poznámky.txt"})
       QVERIFY(qbank::WriteQuestionFile(d.filePath(n), MainRecord("Ignorovaná?", "A")));
 
-    const Result r = Tool({"check", qst});
+    const ToolResult r = Tool({"check", qst});
     QCOMPARE(r.code, 1);
     const QStringList lines = r.out.split('\n');
     auto findings = [&](const QString& name) {
@@ -414,7 +395,7 @@ class TestQst : public QObject {
     QCOMPARE(Tool({"import", tmp.filePath("good.tsv"), qst}).code, 0);
     QDir d(qst);
 
-    Result r = Tool({"check", "--strict", qst});
+    ToolResult r = Tool({"check", "--strict", qst});
     QCOMPARE(r.code, 0);
     QVERIFY2(r.out.contains("summary: 30 + 10 questions, 0 error(s), 0 warning(s)"), qPrintable(r.out));
 
@@ -463,7 +444,7 @@ class TestQst : public QObject {
     QFETCH(QString, text);
     QTemporaryDir tmp;
     for (QString& a : args) a.replace('@', tmp.path());
-    const Result r = Tool(args);
+    const ToolResult r = Tool(args);
     QCOMPARE(r.code, code);
     QVERIFY2((r.out + r.err).contains(text), qPrintable(r.out + r.err));
     QVERIFY(!QDir(tmp.filePath("qst")).exists());
@@ -476,7 +457,7 @@ class TestQst : public QObject {
     QVERIFY(Write(QDir(qst).filePath("01-001.qst"), ""));
     QVERIFY(Write(QDir(qst).filePath("F1-001.qst"), "Se\xF8\x61\xEFte"));
     QVERIFY(qbank::WriteQuestionFile(QDir(qst).filePath("01-002.qst"), MainRecord("Celá?", "D")));
-    const Result r = Tool({"export", qst});
+    const ToolResult r = Tool({"export", qst});
     QCOMPARE(r.code, 0);
     QVERIFY2(r.err.contains("01-001.qst: shorter than the 491-byte record"), qPrintable(r.err));
     QVERIFY2(r.out.contains("1\tCelá?\tPraha\tBrno\tOstrava\tPlzeň\tD\tRedakce Otazovny\t0\n"), qPrintable(r.out));
@@ -504,10 +485,10 @@ class TestQst : public QObject {
     QCOMPARE(Snapshot(tmp.filePath("a")).size(), 2);
 
     // Export takes them back from the sources; without sources it writes nine columns.
-    const Result withSources = Tool({"export", "--sources", tmp.filePath("src"), tmp.filePath("a")});
+    const ToolResult withSources = Tool({"export", "--sources", tmp.filePath("src"), tmp.filePath("a")});
     QCOMPARE(withSources.code, 0);
     QCOMPARE(withSources.out.toUtf8(), kFullHeader + full);
-    const Result plain = Tool({"export", tmp.filePath("a")});
+    const ToolResult plain = Tool({"export", tmp.filePath("a")});
     QCOMPARE(plain.out.toUtf8(), nine);
   }
 
@@ -539,7 +520,7 @@ class TestQst : public QObject {
     QTemporaryDir tmp;
     const QString path = tmp.filePath("bad.tsv");
     QVERIFY(Write(path, kFullHeader + "3\tDobrá?\ta\tb\tc\td\tA\tR\t0\tvěda\tR1\tR2\t2028-12-31\n" + row + "\n"));
-    const Result r = Tool({"import", path, tmp.filePath("qst")});
+    const ToolResult r = Tool({"import", path, tmp.filePath("qst")});
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.contains(path + ":3: " + message), qPrintable(r.err));
     QVERIFY2(!r.err.contains(":2:"), qPrintable(r.err));
@@ -699,7 +680,7 @@ class TestQst : public QObject {
       QVERIFY(QDir().mkpath(tmp.filePath("qst")));
       const QString path = tmp.filePath("src/bank.tsv");
       QVERIFY(Write(path, kFullHeader + (isFaulty ? faulty : fixed)));
-      const Result r = Tool({"check", "--strict", "--sources", tmp.filePath("src"), tmp.filePath("qst")});
+      const ToolResult r = Tool({"check", "--strict", "--sources", tmp.filePath("src"), tmp.filePath("qst")});
       QStringList aboutTheSource;
       for (const QString& l : r.out.split('\n'))
         if (l.startsWith(path) && !l.contains(": note: ")) aboutTheSource << l;
@@ -722,7 +703,7 @@ class TestQst : public QObject {
                             "-459,67 °C\tC\tRedakce Otazovny\t-1\n"));
     QCOMPARE(Tool({"import", tmp.filePath("good.tsv"), tmp.filePath("minus.tsv"), qst}).code, 0);
     // Without --strict the game's own checks only; with it the house style over the files' texts.
-    Result r = Tool({"check", qst});
+    ToolResult r = Tool({"check", qst});
     QCOMPARE(r.code, 0);
     QVERIFY2(!r.out.contains("minus"), qPrintable(r.out));
     r = Tool({"check", "--strict", qst});

@@ -9,6 +9,8 @@
 
 #include "commands.h"
 #include "names.h"
+#include "questions/bank.h"
+#include "questions/files.h"
 #include "questions/records.h"
 #include "report.h"
 #include "resources/textfit.h"
@@ -112,8 +114,15 @@ int RunCheck(const QString& qstDir, bool strict, const QString& sourceDir) {
   QMap<QString, QStringList> byQuestion;  // folded question text -> file names, in name order
   QList<StyleRow> styleRows;              // the folder's own texts, when no sources are given
 
-  const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  const QStringList names =
+      dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
   for (const QString& name : names) {
+    // Folders, pipes, devices and links to them are no question files: the game never counts them.
+    if (!files::IsRegularFile(dir.filePath(name))) {
+      if (ClassifyName(name).looksLikeQuestion)
+        report.Add(name, Severity::Warning, QStringLiteral("is not a regular file: not counted, never drawn"));
+      continue;
+    }
     const NameVerdict v = ClassifyName(name);
     if (v.countIndex > 0) ++counts[v.countIndex];
     if (!v.drawable) {
@@ -123,12 +132,12 @@ int RunCheck(const QString& qstDir, bool strict, const QString& sourceDir) {
     ++drawable[v.countIndex];
 
     const int size = v.slot.qualifier ? qbank::kQualifierRecordSize : qbank::kQuestionRecordSize;
-    QFile f(dir.filePath(name));
-    if (!f.open(QIODevice::ReadOnly)) {
-      report.Add(name, Severity::Error, QStringLiteral("cannot be read: %1").arg(f.errorString()));
+    const auto read = files::ReadHead(dir.filePath(name), size + 1);
+    if (!read) {
+      report.Add(name, Severity::Error, QStringLiteral("cannot be read"));
       continue;
     }
-    const QByteArray bytes = f.read(size + 1);
+    const QByteArray bytes = *read;
     if (bytes.size() < size) {
       report.Add(name, Severity::Error,
                  QStringLiteral("is %1 bytes, shorter than the %2-byte record").arg(bytes.size()).arg(size));
@@ -194,6 +203,15 @@ int RunCheck(const QString& qstDir, bool strict, const QString& sourceDir) {
                  QStringLiteral("fewer than 2 files: the start-up warns \"Chybějící soubory otázek!\""));
     } else if (drawable[i] == 0) {
       report.Add(where, Severity::Error, QStringLiteral("no file the draw can take (numbers 001-999 only)"));
+    } else if (qbank::AvoidCount(counts[i]) >= drawable[i]) {
+      // The draw avoids the last AvoidCount numbers; when they can cover every
+      // drawable file the level stops offering new questions and only repeats.
+      report.Add(where, Severity::Error,
+                 QStringLiteral("%1 drawable of %2 counted: the last %3 drawn are avoided, so after %1 draw(s) "
+                                "the level can only repeat itself; add files or remove the ones never drawn")
+                     .arg(drawable[i])
+                     .arg(counts[i])
+                     .arg(qbank::AvoidCount(counts[i])));
     }
   }
 

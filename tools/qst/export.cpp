@@ -6,6 +6,7 @@
 
 #include "commands.h"
 #include "names.h"
+#include "questions/files.h"
 #include "questions/records.h"
 #include "source.h"
 
@@ -50,7 +51,9 @@ int RunExport(const QString& qstDir, const QString& sourceDir) {
     return kIo;
   }
   QList<Entry> entries;
-  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+  for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    // Only regular files are question files, as in the game.
+    if (!files::IsRegularFile(dir.filePath(name))) continue;
     const NameVerdict v = ClassifyName(name);
     if (v.countIndex == 0 || v.countIndex > kLevels + kGroups) continue;
     if (v.countIndex > kLevels && !name.startsWith(QLatin1Char('F'))) {

@@ -1,0 +1,53 @@
+#pragma once
+// Reading and writing the player's folder safely: only regular files are read,
+// a read never blocks on a pipe or a device, a write replaces the file whole
+// (a temporary file and a rename) and never goes through a symbolic link.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace files {
+
+// A regular file, or a link to one. Folders, pipes, devices and sockets are not.
+bool IsRegularFile(const QString& path);
+
+// At most `maxBytes` from the start of a regular file; nullopt when the path is
+// no regular file or cannot be read.
+std::optional<QByteArray> ReadHead(const QString& path, qint64 maxBytes);
+
+// The first line (without its CR/LF) of a regular file. At most `scanLimit` bytes
+// are looked at; of a longer line only its first `keep` bytes are kept.
+std::optional<QByteArray> ReadFirstLine(const QString& path, qint64 keep, qint64 scanLimit);
+
+// Up to `maxLines` lines, each cut to `keepPerLine` bytes (the rest of a line is
+// dropped unread as far as possible); reading stops after `scanLimit` bytes.
+std::optional<QList<QByteArray>> ReadLines(const QString& path, int maxLines, qint64 keepPerLine, qint64 scanLimit);
+
+// Replaces `path` with `data` through a temporary file in the same folder and a
+// rename: the file is whole or not written at all. A symbolic link in its place
+// is replaced by the file, never followed; an existing file keeps its mode.
+bool WriteWhole(const QString& path, const QByteArray& data);
+
+// Gives the owner write permission if the regular file lacks it; nothing else
+// changes and a link is never followed. False when the path is no such file.
+bool AddOwnerWrite(const QString& path);
+
+// One running game per program folder: the folder itself is locked while the
+// lock lives. The system drops the lock with the process, so a crashed game
+// never leaves it stuck.
+class FolderLock {
+ public:
+  explicit FolderLock(const QString& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  // False only when another running copy holds the folder; a folder that
+  // cannot be locked at all (no such folder, no support) does not stop a game.
+  bool Held() const { return held_; }
+
+ private:
+  int fd_ = -1;
+  bool held_ = true;
+};
+
+}  // namespace files

@@ -1,0 +1,429 @@
+// What a player's folder may hold must never crash, hang or leak the game:
+// links, pipes, folders and devices in place of files, cut and random clips,
+// endless lines, undefined bytes, a level the avoid list locks, a second copy.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include "core/savedgame.h"
+#include "media/probe.h"
+#include "questions/bank.h"
+#include "questions/files.h"
+#include "questions/records.h"
+#include "common/tool.h"
+#include "simrun.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+bool WriteBytes(const QString& path, const QByteArray& b) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(b) == b.size();
+}
+mode_t Mode(const QString& path) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+bool IsLink(const QString& path) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+void SetMode(const QString& path, mode_t m) {
+  QVERIFY(::chmod(QFile::encodeName(path).constData(), m) == 0);
+}
+
+class FixedRandom : public RandomSource {
+ public:
+  float Rnd() override {
+    // A walk over all numbers so that every candidate comes up.
+    value_ += 0.000731f;
+    if (value_ >= 1.0f) value_ -= 1.0f;
+    return value_;
+  }
+  void Randomize() override {}
+
+ private:
+  float value_ = 0.0f;
+};
+
+// The question tool with a 30 s limit: a pipe or a device in its folder must not stall it.
+ToolResult Tool(const QStringList& args, const QByteArray& input = {}) {
+  return RunTool(QStringLiteral(QST_TOOL), args, input, 30000);
+}
+
+QString Built(const QString& clip) {
+  return QStringLiteral(BUILT_GFX "/") + clip;
+}
+
+}  // namespace
+
+class tst_hardening : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // ---- writes: whole, never through a link, modes kept ----
+  void writesNeverFollowLinks_data() {
+    QTest::addColumn<QString>("relative");
+    QTest::newRow("log") << "logs/01.log";
+    QTest::newRow("start.dat") << "start.dat";
+    QTest::newRow("slot") << "save/01.sav";
+  }
+  void writesNeverFollowLinks() {
+    QFETCH(QString, relative);
+    QTemporaryDir outside, folder;
+    QDir(folder.path()).mkpath("logs");
+    QDir(folder.path()).mkpath("save");
+    const QString victim = outside.path() + "/victim";
+    QVERIFY(WriteBytes(victim, "keep me\n"));
+    SetMode(victim, 0640);
+    const QString path = folder.path() + "/" + relative;
+    QVERIFY(QFile::link(victim, path));
+    QVERIFY(!files::AddOwnerWrite(path));  // a link is no file to reset
+    QVERIFY(files::WriteWhole(path, "001\r\n"));
+    QCOMPARE(ReadAll(victim), QByteArray("keep me\n"));
+    QCOMPARE(Mode(victim), mode_t(0640));
+    QVERIFY(!IsLink(path));
+    QCOMPARE(ReadAll(path), QByteArray("001\r\n"));
+    // No temporary file is left behind.
+    QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden).size(), 1);
+  }
+
+  // The whole game on a folder whose start.dat, rotation log and a slot are links to files
+  // elsewhere: it asks for the display, plays the first question, stores the game, and what
+  // the links point to stays as it was, bytes and mode; the folder's own logs keep their modes (the linked slot counts as taken: the game asks first).
+  void gameLeavesLinkedFilesAlone() {
+    ProgramFolder f;
+    QTemporaryDir outside;
+    const struct {
+      const char* inFolder;
+      mode_t mode;
+    } links[] = {{"start.dat", 0600}, {"logs/01.log", 0640}, {"save/02.sav", 0444}};
+    for (const auto& l : links) {
+      const QString victim = outside.path() + "/" + QFileInfo(l.inFolder).fileName();
+      QVERIFY(WriteBytes(victim, "keep me\r\n"));
+      SetMode(victim, l.mode);
+      QVERIFY(QFile::link(victim, f.Path(l.inFolder)));
+    }
+    // Logs of the folder itself keep their modes through the start-up's reset.
+    const struct {
+      const char* log;
+      mode_t mode;
+    } logs[] = {{"logs/03.log", 0600}, {"logs/04.log", 0664}};
+    for (const auto& l : logs) {
+      QVERIFY(WriteBytes(f.Path(l.log), "001\r\n"));
+      SetMode(f.Path(l.log), l.mode);
+    }
+    const SimResult r = RunSim(f.dir,
+                               "wait 100\nclick Option1\nclick Check1\nclick Command1\n"
+                               "until show frmSplash 20000\nwait 1600\nkey Space\nwait 1600\nkey Space\n"
+                               "wait 500\nclick lblNova\nclick lblSet(1)\ntype Opice\nkey Enter\n"
+                               "until show frmMain 60000\nwait 5000\nset frmMain.UlozeniHry -1\nclick lblB\n"
+                               "until show frmSave 60000\nclick picSave(1)\nwait 200\nclick lblANO\nwait 5000\n",
+                               false);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.stderrText + r.Dump()));
+    QVERIFY2(r.Index("question qst/01-001.qst") >= 0 && r.Index("saved save/02.sav") >= 0, qPrintable(r.Dump()));
+    for (const auto& l : links) {
+      const QString victim = outside.path() + "/" + QFileInfo(l.inFolder).fileName();
+      QCOMPARE(ReadAll(victim), QByteArray("keep me\r\n"));
+      QCOMPARE(Mode(victim), l.mode);
+      QVERIFY2(!IsLink(f.Path(l.inFolder)), l.inFolder);  // the game's own file took the link's place
+    }
+    for (const auto& l : logs) QCOMPARE(Mode(f.Path(l.log)), l.mode);
+    QCOMPARE(ReadAll(f.Path("start.dat")), QByteArray("1-1\r\n"));
+    QVERIFY(ReadAll(f.Path("logs/01.log")).startsWith("001\r\n"));
+    const auto slot = saves::ReadSlot(f.Path("save/02.sav"));
+    QVERIFY(slot && slot->record.SavedName.startsWith("Opice") && slot->record.NextQuestion == 2);
+  }
+
+  void writeKeepsModeAndFailsWhole() {
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/01.log";
+    QVERIFY(WriteBytes(path, "old\r\n"));
+    SetMode(path, 0600);
+    QVERIFY(files::WriteWhole(path, "new\r\n"));
+    QCOMPARE(Mode(path), mode_t(0600));
+    QCOMPARE(ReadAll(path), QByteArray("new\r\n"));
+    // A folder in the file's place: nothing is written and nothing is left behind.
+    const QString dirInPlace = folder.path() + "/02.log";
+    QVERIFY(QDir(folder.path()).mkdir("02.log"));
+    QVERIFY(!files::WriteWhole(dirInPlace, "x"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"01.log"});
+  }
+
+  void resetOnlyAddsOwnerWrite_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("0600 stays") << 0600 << 0600;
+    QTest::newRow("group-writable log stays") << 0664 << 0664;
+    QTest::newRow("read-only gains owner write") << 0444 << 0644;
+    QTest::newRow("0400 gains owner write only") << 0400 << 0600;
+    QTest::newRow("odd bits stay") << 0751 << 0751;
+  }
+  void resetOnlyAddsOwnerWrite() {
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/01.log";
+    QVERIFY(WriteBytes(path, "001\r\n"));
+    SetMode(path, static_cast<mode_t>(before));
+    QVERIFY(files::AddOwnerWrite(path));
+    QCOMPARE(Mode(path), static_cast<mode_t>(after));
+  }
+
+  // ---- only regular files count; counting and draw agree on names ----
+  void specialEntriesAreNoQuestions() {
+    ProgramFolder f;
+    const QString qst = f.Path("qst/");
+    QVERIFY(::mkfifo(QFile::encodeName(qst + "02-002.qst").constData(), 0644) == 0);
+    QVERIFY(QDir(qst).mkdir("03-002.qst"));
+    QVERIFY(QFile::link("/dev/zero", qst + "04-002.qst"));
+    QVERIFY(QFile::link(qst + "nowhere", qst + "05-002.qst"));
+    f.AddQuestion(6, 2, "Druhá otázka?", "A");
+    QVERIFY(QFile::link(qst + "06-002.qst", qst + "07-002.qst"));  // a link to a file is a file
+    WriteBytes(qst + "f1-001.qst", QByteArray(486, ' '));          // not counted: the name is case-sensitive
+
+    qbank::QuestionCounts counts{};
+    QCOMPARE(qbank::CountQuestions(f.dir, counts), QStringLiteral("17 + 0"));
+    const int expected[] = {0, 1, 1, 1, 1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0};
+    for (int i = 1; i <= 20; ++i) QCOMPARE(counts[i], expected[i]);
+
+    FixedRandom rnd;
+    QStringList recent;
+    for (int level = 2; level <= 5; ++level) {
+      const auto d = qbank::DrawMainQuestion(f.dir, level, counts, rnd, recent);
+      QVERIFY(d.ok);
+      QVERIFY2(d.path.endsWith(QStringLiteral("-001.qst")), qPrintable(d.path));
+    }
+    // The lower-case qualifier name is neither counted nor drawn: no endless draw.
+    QVERIFY(!qbank::DrawQualifierQuestion(f.dir, counts, rnd, recent).ok);
+    // Reading a pipe never waits for a writer.
+    QVERIFY(!qbank::ReadQuestionFile(qst + "02-002.qst"));
+    QVERIFY(!qbank::ReadQuestionFile(qst + "04-002.qst"));
+  }
+
+  void toolFinishesOnSpecialEntries() {
+    ProgramFolder f;
+    const QString qst = f.Path("qst/");
+    QVERIFY(::mkfifo(QFile::encodeName(qst + "01-002.qst").constData(), 0644) == 0);
+    QVERIFY(QDir(qst).mkdir("01-003.qst"));
+    QVERIFY(QFile::link("/dev/zero", qst + "01-004.qst"));
+    const ToolResult check = Tool({"check", qst});
+    QCOMPARE(check.code == -3, false);
+    QVERIFY2(check.out.contains("01-002.qst: warning: is not a regular file"), qPrintable(check.out));
+    QVERIFY2(check.out.contains("01-004.qst: warning: is not a regular file"), qPrintable(check.out));
+    QVERIFY(check.out.contains("level 01: 1 question(s), 1 drawable"));
+    const ToolResult exported = Tool({"export", qst});
+    QCOMPARE(exported.code, 0);
+    QCOMPARE(exported.out.count('\n'), 1 + 15);  // the header and the one real file per level
+  }
+
+  // ---- a level the avoid list locks draws among the avoided ones ----
+  void lockedLevelRepeats() {
+    ProgramFolder f;
+    f.AddQuestion(1, 0, "Nikdy losovaná?", "A");
+    qbank::QuestionCounts counts{};
+    qbank::CountQuestions(f.dir, counts);
+    QCOMPARE(counts[1], 2);
+    FixedRandom rnd;
+    QStringList recent;
+    for (int game = 1; game <= 3; ++game) {
+      const auto d = qbank::DrawMainQuestion(f.dir, 1, counts, rnd, recent);
+      QVERIFY2(d.ok, qPrintable(QStringLiteral("game %1").arg(game)));
+      QCOMPARE(QFileInfo(d.path).fileName(), QStringLiteral("01-001.qst"));
+    }
+    const QByteArray log = ReadAll(qbank::MainLogPath(f.dir, 1));
+    QVERIFY(log.startsWith("001\r\n001\r\n001\r\n\r\n"));
+    QCOMPARE(log.count("\r\n"), 50);
+
+    // The tool calls such a level an error.
+    const ToolResult check = Tool({"check", f.Path("qst")});
+    QCOMPARE(check.code, 1);
+    QVERIFY2(check.out.contains("level 01: error: 1 drawable of 2 counted"), qPrintable(check.out));
+  }
+
+  // ---- bounded reading ----
+  void hugeLogLineIsReadBounded() {
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/01.log";
+    {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("007");
+      QVERIFY(f.resize(300LL * 1024 * 1024));  // one 300 MB line, sparse
+    }
+    QElapsedTimer t;
+    t.start();
+    const QStringList recent = qbank::ReadRotationLog(path);
+    QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(recent.size(), 50);
+    QCOMPARE(recent[0].size(), qbank::kLogLineKeep);
+    QVERIFY(recent[0].startsWith("007"));
+    QVERIFY(qbank::WriteRotationLog(path, "001", recent));
+    QVERIFY(QFileInfo(path).size() < 1000);
+  }
+
+  void logLinesTable_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("first");
+    QTest::newRow("CRLF") << QByteArray("001\r\n002\r\n") << QStringList{"001", "002", ""};
+    QTest::newRow("LF, no end") << QByteArray("003\n004") << QStringList{"003", "004", ""};
+    QTest::newRow("long line cut") << QByteArray("0123456789abc\r\n005\r\n") << QStringList{"01234567", "005", ""};
+    QTest::newRow("empty lines") << QByteArray("\r\n\r\n006\r\n") << QStringList{"", "", "006"};
+  }
+  void logLinesTable() {
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, first);
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/01.log";
+    QVERIFY(WriteBytes(path, content));
+    const QStringList recent = qbank::ReadRotationLog(path);
+    QCOMPARE(recent.size(), 50);
+    QCOMPARE(recent.mid(0, first.size()), first);
+  }
+
+  // ---- Windows-1250: the five undefined codes ----
+  void undefinedCp1250() {
+    for (const char byte : {'\x81', '\x83', '\x88', '\x90', '\x98'}) {
+      QCOMPARE(qbank::DecodeCp1250(QByteArray("a") + byte), QString("a") + QChar(QChar::ReplacementCharacter));
+      QVERIFY(!qbank::FitsCp1250(QString(QChar(static_cast<uchar>(byte)))));
+    }
+    QCOMPARE(qbank::DecodeCp1250("\x8a\x9a\xe8"), QStringLiteral("Ššč"));
+    QVERIFY(qbank::FitsCp1250(QStringLiteral("Příliš žluťoučký kůň")));
+  }
+
+  void toolRefusesAndWarnsUndefined() {
+    QTemporaryDir folder;
+    const QString qst = folder.path() + "/qst";
+    QDir().mkpath(qst);
+    const QByteArray header = "level\tquestion\tA\tB\tC\tD\tright\tauthor\tcorrected\n";
+    const QByteArray row = QStringLiteral("1\tOtázka?\tjedna\tdv\u0088a\ttři\tčtyři\tA\tRedakce\t-1\n").toUtf8();
+    const QString source = folder.path() + "/bad.tsv";
+    QVERIFY(WriteBytes(source, header + row));
+    const ToolResult import = Tool({"import", source, qst});
+    QVERIFY(import.code != 0);
+    QVERIFY2(import.err.contains("bad.tsv:2") && import.err.contains("U+0088"), qPrintable(import.err));
+    QVERIFY2(import.err.contains("B:"), qPrintable(import.err));
+    QVERIFY(QDir(qst).isEmpty());
+
+    // A file holding an undefined byte: check says so.
+    qbank::QuestionRecord r;
+    r.QuestionText = "Kolik je dva a dva?";
+    r.AnswerA = "tři";
+    r.AnswerB = "čtyři";
+    r.AnswerC = "pět";
+    r.AnswerD = "šest";
+    r.CorrectLetter = "B";
+    QByteArray bytes = qbank::Serialize(r);
+    bytes[5] = '\x90';
+    QVERIFY(WriteBytes(qst + "/01-001.qst", bytes));
+    const ToolResult check = Tool({"check", qst});
+    QVERIFY2(check.out.contains("01-001.qst: warning: holds bytes that Windows-1250 does not define"),
+             qPrintable(check.out));
+  }
+
+  // ---- clips and sounds: probed before any player gets them ----
+  void damagedMediaIsNotPlayable_data() {
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<int>("cutTo");  // 0: the whole clip; -1: random bytes of the clip's length
+    for (const char* clip : {"lights-st.mpg", "ex.mpg"}) {
+      QTest::addRow("%s whole", clip) << clip << 0;
+      for (int cut : {100, 1000, 2048, 4096}) QTest::addRow("%s cut to %d", clip, cut) << clip << cut;
+      QTest::addRow("%s random", clip) << clip << -1;
+    }
+  }
+  void damagedMediaIsNotPlayable() {
+    QFETCH(QString, clip);
+    QFETCH(int, cutTo);
+    QByteArray bytes = ReadAll(Built(clip));
+    QVERIFY(bytes.size() > 8192);
+    if (cutTo > 0) bytes.truncate(cutTo);
+    if (cutTo < 0)
+      for (auto& b : bytes) b = static_cast<char>(QRandomGenerator::global()->bounded(256));
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/" + clip;
+    QVERIFY(WriteBytes(path, bytes));
+    QCOMPARE(media::ProbePlayable(path), cutTo == 0);
+  }
+
+  void damagedSoundsAreNotPlayable() {
+    QTemporaryDir folder;
+    const QString wav = folder.path() + "/w.wav";
+    // 8000 Hz, mono, 16 bit, 4000 silent samples.
+    const auto le = [](quint32 v, int bytes) {
+      QByteArray b;
+      for (int i = 0; i < bytes; ++i) b += static_cast<char>((v >> (8 * i)) & 0xff);
+      return b;
+    };
+    QByteArray good = "RIFF" + le(36 + 8000, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) +
+                      le(16000, 4) + le(2, 2) + le(16, 2) + "data" + le(8000, 4);
+    good += QByteArray(8000, '\0');
+    QVERIFY(WriteBytes(wav, good));
+    QVERIFY(media::ProbePlayable(wav));
+    QVERIFY(WriteBytes(wav, good.left(30)));
+    QVERIFY(!media::ProbePlayable(wav));
+    QVERIFY(WriteBytes(wav, QByteArray(4000, '\x55')));
+    QVERIFY(!media::ProbePlayable(wav));
+    QVERIFY(::mkfifo(QFile::encodeName(folder.path() + "/pipe.wav").constData(), 0644) == 0);
+    QVERIFY(!media::ProbePlayable(folder.path() + "/pipe.wav"));
+  }
+
+  // The start-up counts a damaged clip as missing; the animation still ends on time.
+  void damagedClipThroughTheGame() {
+    ProgramFolder f;
+    QByteArray cut = ReadAll(Built("ex.mpg"));
+    cut.truncate(2048);
+    QVERIFY(WriteBytes(f.Path("gfx/ex.mpg"), cut));
+    WriteBytes(f.Path("start.dat"), "1-1\r\n");
+    const SimResult startup = RunSim(f.dir, "answer Yes\nuntil activate frmSplash\n", false);
+    QCOMPARE(startup.exitCode, 0);
+    QVERIFY2(startup.Index("msgbox \"chyba\" \"Chybějící soubor(y) grafiky!") >= 0, qPrintable(startup.Dump()));
+
+    // A wrong answer plays ex.mpg: skipped, and the menu comes after the same 7.2 s.
+    const SimResult end = RunSim(f.dir, ResumeAt(f, 3) + "wait 5000\nclick lblA\nwait 30000\n");
+    QCOMPARE(end.exitCode, 0);
+    const int file = end.Index("file frmAnim.WMPanim gfx/ex.mpg damaged");
+    QVERIFY2(file >= 0, qPrintable(end.Dump()));
+    const qint64 shown = end.At("show frmAnim");
+    const qint64 menu = end.At("show frmMenu");
+    QVERIFY2(shown >= 0 && menu >= 0, qPrintable(end.Dump()));
+    QCOMPARE(menu - shown, qint64(7200));
+  }
+
+  // ---- gfx.ini's first line is read whole ----
+  void longIniLine() {
+    ProgramFolder f;
+    WriteBytes(f.Path("gfx.ini"), QByteArray(5000, ' ') + "MPEG\r\nAVI\r\n");
+    WriteBytes(f.Path("start.dat"), "1-1\r\n");
+    const SimResult r = RunSim(f.dir, "until activate frmSplash\n", false);
+    QCOMPARE(r.exitCode, 0);
+    // The .mpg clips were found: MPEG was read.
+    QVERIFY2(r.Index("Chybějící soubor(y) grafiky!") < 0, qPrintable(r.Dump()));
+  }
+
+  // ---- one running game per folder ----
+  void secondCopyEnds() {
+    ProgramFolder f;
+    {
+      const files::FolderLock first(f.dir);
+      QVERIFY(first.Held());
+      const files::FolderLock again(f.dir);
+      QVERIFY(!again.Held());
+      const SimResult second = RunSim(f.dir, "wait 1000\n", false);
+      QCOMPARE(second.exitCode, 1);
+      QVERIFY2(second.Index("msgbox \"Otazovna\" \"Hra už běží.") >= 0, qPrintable(second.Dump()));
+      QVERIFY(second.Index("show frmStart2") < 0);
+    }
+    // The first copy gone (or crashed), the folder is free again.
+    const files::FolderLock later(f.dir);
+    QVERIFY(later.Held());
+  }
+};
+
+QTEST_GUILESS_MAIN(tst_hardening)
+#include "tst_hardening.moc"
