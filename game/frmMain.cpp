@@ -8,6 +8,8 @@
 
 #include "core/prizes.h"
 #include "core/savedgame.h"
+#include "game/audience_vote.h"
+#include "game/menu_bar_slide.h"
 #include "questions/bank.h"
 #include "questions/spaces.h"
 #include "resources/bitmaps.h"
@@ -302,7 +304,7 @@ void frmMain::DisableInput() {
     icon->SetPointer(PointerShape::Default);
     icon->SetEnabled(false);
   }
-  SlideMenuBar(0);
+  menubar::Collapse(Rt(), *picMenu[0]);
   for (int i = 1; i <= 3; ++i) picMenu[i]->SetEnabled(false);
 }
 
@@ -312,4 +314,23 @@ void frmMain::ShowFadeFrame() {
   WMPfade->Stop();
   picFade->SetVisible(true);
   WMPfade->SetTop(9999);
+}
+
+// ---- the audience's vote ----------------------------------------------------------
+// Drawn with every question (and split anew after the 50:50); the graph stays
+// hidden until the audience is asked.
+void frmMain::GenerateAudienceVote() {
+  auto& rt = Rt();
+  rt.Random().Randomize();
+  const std::array<bool, 4> shown{lblA->Visible(), lblB->Visible(), lblC->Visible(), lblD->Visible()};
+  Vote.percent =
+      DrawAudienceVote(Vars().frmMain.HodnotaOtazky, CurrentQuestion, FiftyFiftyThisQuestion, shown, rt.Random());
+  ShowVote(Vote, {colNDivA, colNDivB, colNDivC, colNDivD}, {lblNDivA, lblNDivB, lblNDivC, lblNDivD});
+}
+
+void frmMain::HideAudienceGraph() {
+  for (Label* l : {lblNDivA, lblNDivB, lblNDivC, lblNDivD}) l->SetVisible(false);
+  for (Shape* c : {colNDivA, colNDivB, colNDivC, colNDivD}) c->SetVisible(false);
+  picNDivGraf->SetVisible(false);
+  picFade->SetVisible(true);
 }

@@ -45,9 +45,6 @@ class frmMain : public Screen {
   void KeyDown(int& keyCode, int shift) override;
   void KeyUp(int& keyCode, int shift) override;
 
-  // How long each 45-twip step of the sliding menu bar takes, in the window
-  // and in virtual time alike.
-  static constexpr int kMenuBarStepMs = 4;
   // The notices' dark blue and the bright blue of their blinks.
   static constexpr QColor kNoticeDark{0, 0, 192};
   static constexpr QColor kNoticeBright{0, 0, 255};

@@ -1,13 +1,10 @@
 // The sliding menu bar in the top left corner: the save request with its
 // notice, and walking away with the amount already won.
 #include "game/frmMain.h"
+#include "game/menu_bar_slide.h"
 #include "ui/shared_state.h"
 
 namespace {
-constexpr double kBarCollapsed = 1035;
-constexpr double kBarOpen = 5220;
-constexpr double kBarStep = 45;  // 93 steps from collapsed to open
-
 constexpr int kSaveNoticeFirstMs = 500;
 constexpr int kSaveNoticeStayMs = 2500;
 constexpr int kBlinkMs = 99;
@@ -17,29 +14,19 @@ constexpr int kWalkAwayHoldMs = 1500;
 }  // namespace
 
 void frmMain::SlideMenuBar(int direction) {
-  auto& rt = Rt();
-  // Every step is painted and pending events run before the next one, so a
-  // click in the middle of a slide finds the bar neither open nor collapsed.
-  if (direction == 0) {
-    while (picMenu[0]->Width() > kBarCollapsed) {
-      picMenu[0]->SetWidth(picMenu[0]->Width() - kBarStep);
-      rt.Pause(kMenuBarStepMs);
-    }
-  } else if (!OutOfCompetition) {
+  if (direction == 0)
+    menubar::Collapse(Rt(), *picMenu[0]);
+  else if (!OutOfCompetition)
     // A request that closes the input (a save on the half-open bar) ends the opening.
-    while (picMenu[0]->Width() < kBarOpen && !InputLocked) {
-      picMenu[0]->SetWidth(picMenu[0]->Width() + kBarStep);
-      rt.Pause(kMenuBarStepMs);
-    }
-  }
+    menubar::Open(Rt(), *picMenu[0], [this] { return !InputLocked; });
 }
 
 void frmMain::ClickMenu(int index) {
   switch (index) {
     case kMenuToggle:
-      if (picMenu[0]->Width() == kBarCollapsed) {
+      if (picMenu[0]->Width() == menubar::kCollapsed) {
         SlideMenuBar(1);
-      } else if (picMenu[0]->Width() == kBarOpen) {
+      } else if (picMenu[0]->Width() == menubar::kOpen) {
         SlideMenuBar(0);
       }
       break;
