@@ -1,6 +1,7 @@
 #include "questions/records.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -40,9 +41,21 @@ QByteArray EncodeCp1250(const QString& text, bool* ok) {
 }
 
 bool FitsCp1250(const QString& text) {
-  bool ok = false;
-  EncodeCp1250(text, &ok);
-  return ok;
+  // Every character the code page defines, decoded once: a lookup per
+  // character instead of a converter per call.
+  static const QSet<char16_t> defined = [] {
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+      if (!UndefinedByte(static_cast<unsigned char>(b))) bytes.append(static_cast<char>(b));
+    QStringDecoder decoder("windows-1250");
+    const QString decoded = decoder.decode(bytes);
+    QSet<char16_t> out;
+    for (const QChar c : decoded) out.insert(c.unicode());
+    return out;
+  }();
+  for (const QChar c : text)
+    if (!defined.contains(c.unicode())) return false;
+  return true;
 }
 
 QByteArray FixedField(const QString& text, int width) {

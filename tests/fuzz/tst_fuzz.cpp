@@ -150,7 +150,8 @@ struct Figures {
 // `body` returns an empty string when the result is sound, else what is wrong.
 Figures Loop(const QString& reader, const std::function<QString(const QByteArray&)>& body, int seconds = Seconds()) {
   const QList<QByteArray> corpus = Corpus(reader);
-  const quint32 seed = Seed() ^ qHash(reader);
+  // The reader's hash with a fixed seed, alike in every process: a printed seed replays the run.
+  const quint32 seed = Seed() ^ static_cast<quint32>(qHash(reader, 0));
   Mutator m(seed);
   const QByteArray path = QFile::encodeName(QDir::tempPath() + "/otazovna-fuzz-crash-" + reader + ".bin");
   qstrncpy(g_crashPath, path.constData(), sizeof g_crashPath);
@@ -158,6 +159,7 @@ Figures Loop(const QString& reader, const std::function<QString(const QByteArray
   clock.start();
   Figures fig;
   qint64 slowest = 0;
+  QByteArray slowestInput;
   for (qint64 i = 0;; ++i) {
     const bool fromCorpus = i < corpus.size();
     if (!fromCorpus && clock.elapsed() >= seconds * 1000LL) break;
@@ -168,7 +170,10 @@ Figures Loop(const QString& reader, const std::function<QString(const QByteArray
     QElapsedTimer one;
     one.start();
     const QString wrong = body(input);
-    slowest = std::max(slowest, one.elapsed());
+    if (one.elapsed() > slowest) {
+      slowest = one.elapsed();
+      slowestInput = input;
+    }
     g_current = nullptr;
     ++fig.executions;
     if (!wrong.isEmpty()) {
@@ -188,7 +193,13 @@ Figures Loop(const QString& reader, const std::function<QString(const QByteArray
         static_cast<long long>(fig.executions), static_cast<long long>(fig.milliseconds),
         static_cast<long long>(slowest), Seed());
   // An input that takes seconds is a stall a player would feel (the sanitizer build runs slower).
-  if (slowest > 3000) QTest::qFail(qPrintable(QStringLiteral("an input took %1 ms").arg(slowest)), __FILE__, __LINE__);
+  if (slowest > 3000) {
+    const QString kept = QDir::tempPath() + "/otazovna-fuzz-slow-" + reader + ".bin";
+    QFile keep(kept);
+    if (keep.open(QIODevice::WriteOnly)) keep.write(slowestInput);
+    QTest::qFail(qPrintable(QStringLiteral("an input took %1 ms (kept in %2)").arg(slowest).arg(kept)), __FILE__,
+                 __LINE__);
+  }
   return fig;
 }
 

@@ -8,12 +8,12 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include "common/tool.h"
 #include "core/savedgame.h"
 #include "media/probe.h"
 #include "questions/bank.h"
 #include "questions/files.h"
 #include "questions/records.h"
-#include "common/tool.h"
 #include "simrun.h"
 
 namespace {
@@ -96,7 +96,8 @@ class tst_hardening : public QObject {
 
   // The whole game on a folder whose start.dat, rotation log and a slot are links to files
   // elsewhere: it asks for the display, plays the first question, stores the game, and what
-  // the links point to stays as it was, bytes and mode; the folder's own logs keep their modes (the linked slot counts as taken: the game asks first).
+  // the links point to stays as it was, bytes and mode; the folder's own logs keep their modes (the linked slot counts
+  // as taken: the game asks first).
   void gameLeavesLinkedFilesAlone() {
     ProgramFolder f;
     QTemporaryDir outside;
@@ -343,8 +344,10 @@ class tst_hardening : public QObject {
     QByteArray bytes = ReadAll(Built(clip));
     QVERIFY(bytes.size() > 8192);
     if (cutTo > 0) bytes.truncate(cutTo);
-    if (cutTo < 0)
-      for (auto& b : bytes) b = static_cast<char>(QRandomGenerator::global()->bounded(256));
+    if (cutTo < 0) {
+      QRandomGenerator noise(20261216);  // the same random bytes in every run
+      for (auto& b : bytes) b = static_cast<char>(noise.bounded(256));
+    }
     QTemporaryDir folder;
     const QString path = folder.path() + "/" + clip;
     QVERIFY(WriteBytes(path, bytes));
