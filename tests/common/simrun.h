@@ -4,7 +4,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 #include <algorithm>
+#include <source_location>
 
 struct JournalLine {
   qint64 t;
@@ -53,27 +55,45 @@ struct SimResult {
   }
 };
 
+// How a run may end. By default it must end with status 0 and without an
+// "error" line in its journal, and a run that does not fails the test at the
+// caller's line; a test that provokes an error or a status says Anything and
+// checks the outcome itself.
+enum class SimExpect { Clean, Anything };
+
 // `bare`: nothing is shown until the script says "show".
-inline SimResult RunSim(const QString& dir, const QString& script, bool bare) {
+inline SimResult RunSim(const QString& dir, const QString& script, bool bare, SimExpect expect = SimExpect::Clean,
+                        std::source_location where = std::source_location::current()) {
   QProcess p;
   QStringList args{"--dir", dir};
   if (bare) args << "--bare";
   p.start(QStringLiteral(OTAZOVNA_SIM), args);
   SimResult r;
-  if (!p.waitForStarted(10000)) return r;
-  p.write(script.toUtf8());
-  p.closeWriteChannel();
-  if (!p.waitForFinished(120000)) {
-    p.kill();
-    p.waitForFinished();
-    return r;
+  if (p.waitForStarted(10000)) {
+    p.write(script.toUtf8());
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000)) {
+      p.kill();
+      p.waitForFinished();
+    } else {
+      r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+      r.stderrText = QString::fromUtf8(p.readAllStandardError());
+      static const QRegularExpression re(QStringLiteral("^(\\d+) (.*)$"));
+      for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const auto m = re.match(line);
+        if (m.hasMatch()) r.lines.push_back({m.captured(1).toLongLong(), m.captured(2)});
+      }
+    }
   }
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.stderrText = QString::fromUtf8(p.readAllStandardError());
-  static const QRegularExpression re(QStringLiteral("^(\\d+) (.*)$"));
-  for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-    const auto m = re.match(line);
-    if (m.hasMatch()) r.lines.push_back({m.captured(1).toLongLong(), m.captured(2)});
+  if (expect == SimExpect::Clean) {
+    const int error = r.Index(QStringLiteral("error "));
+    if (r.exitCode != 0 || error >= 0)
+      QTest::qFail(qPrintable(QStringLiteral("the driver ended with status %1%2\n%3%4")
+                                  .arg(r.exitCode)
+                                  .arg(error >= 0 ? QStringLiteral(" after \"") + r.lines[error].event + "\"" : QString())
+                                  .arg(r.stderrText)
+                                  .arg(r.Dump().right(4000))),
+                   where.file_name(), static_cast<int>(where.line()));
   }
   return r;
 }

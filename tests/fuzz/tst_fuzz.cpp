@@ -1,9 +1,12 @@
 // Every reader of the player's folder fed with mutated inputs: it must return,
 // quickly, with a result inside its bounds. The loop is seeded
-// (OTAZOVNA_FUZZ_SEED, default 1) and bounded in time (OTAZOVNA_FUZZ_SECONDS per
-// reader, default 4). A crash leaves the input in $TMPDIR/otazovna-fuzz-crash-*.bin
-// and says so; corpus/<reader>/ holds the starting points, among them the
-// inputs that once broke the game.
+// (OTAZOVNA_FUZZ_SEED, default 1) and bounded by a count of inputs per reader
+// (each reader's own default, OTAZOVNA_FUZZ_TIMES times; OTAZOVNA_FUZZ_INPUTS sets one count for all), so
+// every machine tries the same inputs. OTAZOVNA_FUZZ_SECONDS (default 300 per
+// reader) is only a safety net that fails the run instead of letting it stall.
+// A crash leaves the input in $TMPDIR/otazovna-fuzz-crash-*.bin and says so;
+// corpus/<reader>/ holds the starting points, among them the inputs that once
+// broke the game.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,13 +25,8 @@
 #include "questions/bank.h"
 #include "questions/records.h"
 #include "questions/spaces.h"
+#include "commands.h"
 #include "source.h"
-
-// The tool's messages go to its console; here the parser's output is not wanted.
-namespace qst {
-void Say(const QString&) {}
-void Complain(const QString&) {}
-}  // namespace qst
 
 namespace {
 
@@ -57,11 +55,24 @@ quint32 Seed() {
   const quint32 s = qEnvironmentVariableIntValue("OTAZOVNA_FUZZ_SEED", &ok);
   return ok ? s : 1;
 }
-int Seconds() {
+int SafetySeconds() {
   bool ok = false;
   const int s = qEnvironmentVariableIntValue("OTAZOVNA_FUZZ_SECONDS", &ok);
-  return ok && s > 0 ? s : 4;
+  return ok && s > 0 ? s : 300;
 }
+// The mutated inputs a reader gets after its corpus: its own default, times
+// OTAZOVNA_FUZZ_TIMES (the soak run's longer reach), or OTAZOVNA_FUZZ_INPUTS for
+// every reader alike (0 tries the corpus alone).
+qint64 Inputs(qint64 readerDefault) {
+  bool ok = false;
+  const qint64 n = qEnvironmentVariableIntValue("OTAZOVNA_FUZZ_INPUTS", &ok);
+  if (ok && n >= 0) return n;
+  const qint64 times = qEnvironmentVariableIntValue("OTAZOVNA_FUZZ_TIMES", &ok);
+  return ok && times > 0 ? readerDefault * times : readerDefault;
+}
+// A single input that takes this long is a stall a player would feel; real
+// inputs take milliseconds, the sanitizer build on a busy machine a few times more.
+constexpr qint64 kStallMs = 10000;
 
 QList<QByteArray> Corpus(const QString& reader) {
   QList<QByteArray> out;
@@ -146,9 +157,9 @@ struct Figures {
   qint64 milliseconds = 0;
 };
 
-// Runs `body` on the corpus, then on mutations until the time is up.
+// Runs `body` on the corpus, then on `mutations` mutated inputs.
 // `body` returns an empty string when the result is sound, else what is wrong.
-Figures Loop(const QString& reader, const std::function<QString(const QByteArray&)>& body, int seconds = Seconds()) {
+Figures Loop(const QString& reader, const std::function<QString(const QByteArray&)>& body, qint64 mutations) {
   const QList<QByteArray> corpus = Corpus(reader);
   // The reader's hash with a fixed seed, alike in every process: a printed seed replays the run.
   const quint32 seed = Seed() ^ static_cast<quint32>(qHash(reader, 0));
@@ -160,9 +171,18 @@ Figures Loop(const QString& reader, const std::function<QString(const QByteArray
   Figures fig;
   qint64 slowest = 0;
   QByteArray slowestInput;
-  for (qint64 i = 0;; ++i) {
+  const qint64 total = corpus.size() + mutations;
+  for (qint64 i = 0; i < total; ++i) {
+    if (clock.elapsed() >= SafetySeconds() * 1000LL) {
+      QTest::qFail(qPrintable(QStringLiteral("fuzz %1: the safety net of %2 s ran out after %3 of %4 inputs")
+                                  .arg(reader)
+                                  .arg(SafetySeconds())
+                                  .arg(i)
+                                  .arg(total)),
+                   __FILE__, __LINE__);
+      return fig;
+    }
     const bool fromCorpus = i < corpus.size();
-    if (!fromCorpus && clock.elapsed() >= seconds * 1000LL) break;
     const QByteArray input = fromCorpus ? corpus[i] : m.Mutate(corpus[m.Pick(corpus.size())], corpus);
     g_current = &input;
     qsnprintf(g_crashNote, sizeof g_crashNote, "fuzz %s: seed %u, input %lld crashed; kept in %s\n", qPrintable(reader),
@@ -189,11 +209,12 @@ Figures Loop(const QString& reader, const std::function<QString(const QByteArray
     }
   }
   fig.milliseconds = clock.elapsed();
-  qInfo("fuzz %s: %lld executions in %lld ms, slowest %lld ms, seed %u", qPrintable(reader),
-        static_cast<long long>(fig.executions), static_cast<long long>(fig.milliseconds),
-        static_cast<long long>(slowest), Seed());
-  // An input that takes seconds is a stall a player would feel (the sanitizer build runs slower).
-  if (slowest > 3000) {
+  // The summary is the same on every machine; the times are said apart from it.
+  qInfo("fuzz %s: %lld inputs (%lld from the corpus), seed %u, 0 findings", qPrintable(reader),
+        static_cast<long long>(fig.executions), static_cast<long long>(corpus.size()), Seed());
+  qInfo("fuzz %s: took %lld ms, slowest input %lld ms", qPrintable(reader), static_cast<long long>(fig.milliseconds),
+        static_cast<long long>(slowest));
+  if (slowest > kStallMs) {
     const QString kept = QDir::tempPath() + "/otazovna-fuzz-slow-" + reader + ".bin";
     QFile keep(kept);
     if (keep.open(QIODevice::WriteOnly)) keep.write(slowestInput);
@@ -219,6 +240,7 @@ class tst_fuzz : public QObject {
  private slots:
   void initTestCase() {
     for (int sig : {SIGSEGV, SIGFPE, SIGBUS, SIGILL, SIGABRT}) ::signal(sig, OnFatal);
+    qst::SetQuiet(true);  // the parser's messages are not wanted here
     QVERIFY(tmp_.isValid());
   }
 
@@ -231,7 +253,7 @@ class tst_fuzz : public QObject {
       if (!read || read->QuestionText != r.QuestionText || read->Corrected != r.Corrected) return "file read differs";
       if (r.QuestionText.size() > 250 || r.Author.size() > 30) return "a field grew";
       return {};
-    });
+    }, Inputs(8000));
   }
 
   void orderingRecord() {
@@ -243,7 +265,7 @@ class tst_fuzz : public QObject {
       if (!read || read->CorrectOrder != r.CorrectOrder) return "file read differs";
       if (r.CorrectOrder.size() != 4) return "order is not four characters";
       return {};
-    });
+    }, Inputs(8000));
   }
 
   void slotRecord() {
@@ -255,7 +277,7 @@ class tst_fuzz : public QObject {
       if (!read || read->bytesRead != std::min<int>(in.size(), saves::kSavedGameRecordSize)) return "bytes read";
       if (!saves::WriteSlot(File("01.sav"), read->record)) return "cannot write the slot back";
       return {};
-    });
+    }, Inputs(600));
   }
 
   void rotationLog() {
@@ -269,7 +291,7 @@ class tst_fuzz : public QObject {
       const QStringList again = qbank::ReadRotationLog(File("01.log"));
       if (again.front() != "123" || again.mid(1) != recent.mid(0, 49)) return "rewrite lost entries";
       return {};
-    });
+    }, Inputs(600));
   }
 
   void startDat() {
@@ -280,7 +302,7 @@ class tst_fuzz : public QObject {
       const StartChoice direct = ParseStartLine(in.left(in.indexOf('\n') < 0 ? in.size() : in.indexOf('\n')));
       if (in.size() < 60000 && (direct.valid != c.valid || direct.dontAsk != c.dontAsk)) return "file and line differ";
       return {};
-    });
+    }, Inputs(10000));
   }
 
   void gfxIni() {
@@ -294,7 +316,7 @@ class tst_fuzz : public QObject {
       if (line.size() < 60000 && (f.extension == "mpg") != TrimSpaces(line).endsWith("MPEG"))
         return "format differs from the first line";
       return {};
-    });
+    }, Inputs(10000));
   }
 
   void questionSources() {
@@ -310,7 +332,7 @@ class tst_fuzz : public QObject {
       for (const auto& e : errors)
         if (e.line < 0) return "error without a line";
       return {};
-    });
+    }, Inputs(20000));
   }
 
   void clipsAndSounds() {
@@ -323,7 +345,7 @@ class tst_fuzz : public QObject {
           media::ProbePlayable(path);
           return {};
         },
-        std::max(1, Seconds() / 2));
+        Inputs(1000));
   }
 };
 

@@ -417,7 +417,7 @@ class tst_hardening : public QObject {
       QVERIFY(first.Held());
       const files::FolderLock again(f.dir);
       QVERIFY(!again.Held());
-      const SimResult second = RunSim(f.dir, "wait 1000\n", false);
+      const SimResult second = RunSim(f.dir, "wait 1000\n", false, SimExpect::Anything);
       QCOMPARE(second.exitCode, 1);
       QVERIFY2(second.Index("msgbox \"Otazovna\" \"Hra už běží.") >= 0, qPrintable(second.Dump()));
       QVERIFY(second.Index("show frmStart2") < 0);

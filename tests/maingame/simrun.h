@@ -13,8 +13,9 @@
 #include "questions/records.h"
 
 // The bare runs of the main game.
-inline SimResult RunSim(const QString& dir, const QString& script) {
-  return RunSim(dir, script, true);
+inline SimResult RunSim(const QString& dir, const QString& script, SimExpect expect = SimExpect::Clean,
+                        std::source_location where = std::source_location::current()) {
+  return RunSim(dir, script, true, expect, where);
 }
 
 // A program folder with one question per level (number 001, right answer B)

@@ -1,6 +1,8 @@
 // Whole timelines of the main game, run on virtual time through the headless driver.
 #include <QFile>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "simrun.h"
 
@@ -19,14 +21,12 @@ class MainGameTest : public QObject {
   void emptyLevelEndsOnTheMenu();
   void questionTextsLoseOnlySpaces();
   void altCombinationsAreNotKeys();
-  void rightAnswerAtStepThree();
-  void rightAnswerAtSafeStepFive();
+  void rightAnswerAtResumedStep_data();
+  void rightAnswerAtResumedStep();
   void wrongAnswers_data();
   void wrongAnswers();
   void lockSoundOnlyFromStepSix_data();
   void lockSoundOnlyFromStepSix();
-  void topPrizeEndsTheGameWithoutSaving();
-  void saveRequestShortensTheAnimationAndSoundsTheHorn();
   void unknownRightLetterJudgesEverythingWrong();
   void wholeWinningGameRunsToTheMillisecond();
   void audienceVoteFollowsTheStep();
@@ -248,43 +248,93 @@ void MainGameTest::altCombinationsAreNotKeys() {
   QCOMPARE(r.At("picture frmMain.imgB B-O"), 5100);
 }
 
-void MainGameTest::rightAnswerAtStepThree() {
-  ProgramFolder f;
-  const SimResult r = RunSim(f.dir, ResumeAt(f, 3) + "wait 5000\nclick lblB\nwait 12000\n");
-  const qint64 result = 5000 + 4000;
-  QCOMPARE(r.At("picture frmMain.imgB B-O"), 5000);
-  QCOMPARE(r.At("file frmMain.WMP2 sfx/r1.wav"), result);
-  QCOMPARE(r.At("stop frmMain.WMP1"), -1);          // the music runs on
-  QCOMPARE(r.At("place frmMain.WMPfade 0 0"), -1);  // no fade clip below step 6
-  const int z = r.Index("picture frmMain.imgB B-Z");
-  QCOMPARE(r.lines[z].t, result);
-  QCOMPARE(r.At("picture frmMain.imgB B-O", z), result + 350);
-  QCOMPARE(r.At("picture frmMain.imgB B-Z", z + 1), result + 700);
-  const qint64 anim = result + 700 + 1500;
-  QCOMPARE(r.At("show frmAnim"), anim);
-  QCOMPARE(r.At("file frmAnim.WMPanim gfx/r1.mpg"), anim);
-  QCOMPARE(r.At("picture frmAnim.pic C03"), anim);
-  QCOMPARE(r.At("visible frmAnim.pic 1"), anim);
-  QCOMPARE(r.At("call frmMain.OziveniPoOdpovedi"), anim + 4000);
-  QCOMPARE(r.At("picture frmMain.imgStupnice S04"), anim + 4000);
-  QCOMPARE(r.At("close frmAnim"), anim + 4000);
+namespace {
+
+// A right answer (B) at a resumed step: the sound after the step's suspense,
+// the pause before the animation, its clip, and what only that row shows.
+struct RightAnswerRow {
+  int step;
+  bool saveRequested;  // the menu bar asked to save before the answer
+  QString sound;
+  qint64 suspense;  // click to the result sound
+  qint64 pause;     // result sound to the animation screen
+  QString clip;
+  std::function<void(const SimResult&, qint64 result, qint64 anim)> more;
+};
+
+const std::vector<RightAnswerRow>& RightAnswerRows() {
+  static const std::vector<RightAnswerRow> rows{
+      {3, false, "sfx/r1.wav", 4000, 700 + 1500, "gfx/r1.mpg",
+       [](const SimResult& r, qint64 result, qint64 anim) {
+         QCOMPARE(r.At("picture frmMain.imgB B-O"), 5000);
+         QCOMPARE(r.At("stop frmMain.WMP1"), -1);          // the music runs on
+         QCOMPARE(r.At("place frmMain.WMPfade 0 0"), -1);  // no fade clip below step 6
+         const int z = r.Index("picture frmMain.imgB B-Z");
+         QCOMPARE(r.lines[z].t, result);
+         QCOMPARE(r.At("picture frmMain.imgB B-O", z), result + 350);
+         QCOMPARE(r.At("picture frmMain.imgB B-Z", z + 1), result + 700);
+         QCOMPARE(r.At("picture frmAnim.pic C03"), anim);
+         QCOMPARE(r.At("visible frmAnim.pic 1"), anim);
+         QCOMPARE(r.At("call frmMain.OziveniPoOdpovedi"), anim + 4000);
+         QCOMPARE(r.At("picture frmMain.imgStupnice S04"), anim + 4000);
+         QCOMPARE(r.At("close frmAnim"), anim + 4000);
+       }},
+      {5, false, "sfx/zb.wav", 6500, 2200, "gfx/r23.mpg",
+       [](const SimResult& r, qint64 result, qint64 anim) {
+         QCOMPARE(r.At("stop frmMain.WMP1"), result);
+         QVERIFY(r.Index("rate frmAnim.WMPanim 0.8") >= 0);
+         QCOMPARE(r.At("rate frmAnim.WMPanim2 0.8"), anim);
+         QCOMPARE(r.At("file frmAnim.WMPanim2 gfx/lights-st.mpg"), anim);
+         QCOMPARE(r.At("play frmAnim.WMPanim2"), anim + 4500);
+         QCOMPARE(r.At("visible frmAnim.pic 0", r.Index("visible frmAnim.pic 1")), anim + 4500);
+         QCOMPARE(r.At("call frmMain.OziveniPoOdpovedi"), anim + 9550);
+         QVERIFY(r.Index("state frmMain.HodnotaOtazkyShow=5") >= 0);
+       }},
+      {15, true, "sfx/r4.wav", 20000, 700 + 1500, "gfx/r4.mpg",
+       [](const SimResult& r, qint64, qint64 anim) {
+         // The top prize ends the game: no banner, no save, no horn.
+         QCOMPARE(r.At("picture frmAnim.pic C15"), anim);
+         QCOMPARE(r.At("visible frmAnim.pic 1"), -1);
+         QCOMPARE(r.At("close frmMain"), anim + 19800);
+         QCOMPARE(r.IndexContaining("frmSave"), -1);
+         QCOMPARE(r.IndexContaining("klakson"), -1);
+       }},
+      {8, true, "sfx/r2.wav", 9500, 2200, "gfx/r23.mpg",
+       [](const SimResult& r, qint64, qint64 anim) {
+         // A save request shortens the animation and sounds the horn, then the save screen comes.
+         QCOMPARE(r.At("call frmMain.OziveniPoOdpovedi"), anim + 3000);
+         QCOMPARE(r.At("play frmAnim.WMPanim2"), -1);
+         QCOMPARE(r.At("play frmAnim.WMPanimSND"), -1);
+         QCOMPARE(r.At("sound sfx/klakson.wav"), anim + 3000);
+         QCOMPARE(r.At("stop frmMain.WMP1", r.Index("sound sfx/klakson.wav")), anim + 3000);
+         QCOMPARE(r.At("show frmSave"), anim + 3000);
+         QCOMPARE(r.At("picture frmMain.imgStupnice S09"), -1);
+       }},
+  };
+  return rows;
 }
 
-void MainGameTest::rightAnswerAtSafeStepFive() {
+}  // namespace
+
+void MainGameTest::rightAnswerAtResumedStep_data() {
+  QTest::addColumn<int>("row");
+  const auto& rows = RightAnswerRows();
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+    QTest::newRow(qPrintable(QStringLiteral("step %1%2").arg(rows[i].step).arg(rows[i].saveRequested ? ", save asked" : "")))
+        << i;
+}
+
+void MainGameTest::rightAnswerAtResumedStep() {
+  QFETCH(int, row);
+  const RightAnswerRow& w = RightAnswerRows()[row];
   ProgramFolder f;
-  const SimResult r = RunSim(f.dir, ResumeAt(f, 5) + "wait 5000\nclick lblB\nwait 20000\nstate\n");
-  const qint64 result = 5000 + 6500, anim = result + 2200;
-  QCOMPARE(r.At("file frmMain.WMP2 sfx/zb.wav"), result);
-  QCOMPARE(r.At("stop frmMain.WMP1"), result);
+  const SimResult r = RunSim(f.dir, ResumeAt(f, w.step) + "wait 5000\n" +
+                                        (w.saveRequested ? "set frmMain.UlozeniHry -1\n" : "") + "click lblB\nwait 50000\nstate\n");
+  const qint64 result = 5000 + w.suspense, anim = result + w.pause;
+  QCOMPARE(r.At("file frmMain.WMP2 " + w.sound), result);
   QCOMPARE(r.At("show frmAnim"), anim);
-  QVERIFY(r.Index("rate frmAnim.WMPanim 0.8") >= 0);
-  QCOMPARE(r.At("file frmAnim.WMPanim gfx/r23.mpg"), anim);
-  QCOMPARE(r.At("rate frmAnim.WMPanim2 0.8"), anim);
-  QCOMPARE(r.At("file frmAnim.WMPanim2 gfx/lights-st.mpg"), anim);
-  QCOMPARE(r.At("play frmAnim.WMPanim2"), anim + 4500);
-  QCOMPARE(r.At("visible frmAnim.pic 0", r.Index("visible frmAnim.pic 1")), anim + 4500);
-  QCOMPARE(r.At("call frmMain.OziveniPoOdpovedi"), anim + 9550);
-  QVERIFY(r.Index("state frmMain.HodnotaOtazkyShow=5") >= 0);
+  QCOMPARE(r.At("file frmAnim.WMPanim " + w.clip), anim);
+  w.more(r, result, anim);
 }
 
 void MainGameTest::wrongAnswers_data() {
@@ -336,36 +386,6 @@ void MainGameTest::lockSoundOnlyFromStepSix() {
   QCOMPARE(r.At("picture frmMain.imgB B-O"), 5000);  // the key acts as a click on the answer
   QCOMPARE(r.At("file frmMain.WMP2 sfx/sel.wav"), lockSound ? 5000 : -1);
   QCOMPARE(r.At("stop frmMain.WMP1"), lockSound ? 5000 : -1);
-}
-
-void MainGameTest::topPrizeEndsTheGameWithoutSaving() {
-  ProgramFolder f;
-  const SimResult r = RunSim(f.dir, ResumeAt(f, 15) + "wait 5000\nset frmMain.UlozeniHry -1\nclick lblB\nwait 50000\n");
-  const qint64 result = 5000 + 20000, anim = result + 700 + 1500;
-  QCOMPARE(r.At("file frmMain.WMP2 sfx/r4.wav"), result);
-  QCOMPARE(r.At("show frmAnim"), anim);
-  QCOMPARE(r.At("file frmAnim.WMPanim gfx/r4.mpg"), anim);
-  QCOMPARE(r.At("picture frmAnim.pic C15"), anim);
-  QCOMPARE(r.At("visible frmAnim.pic 1"), -1);  // no banner over the top prize
-  QCOMPARE(r.At("close frmMain"), anim + 19800);
-  QCOMPARE(r.IndexContaining("frmSave"), -1);
-  QCOMPARE(r.IndexContaining("klakson"), -1);
-}
-
-void MainGameTest::saveRequestShortensTheAnimationAndSoundsTheHorn() {
-  ProgramFolder f;
-  const SimResult r = RunSim(f.dir, ResumeAt(f, 8) + "wait 5000\nset frmMain.UlozeniHry -1\nclick lblB\nwait 20000\n");
-  const qint64 result = 5000 + 9500, anim = result + 2200;
-  QCOMPARE(r.At("file frmMain.WMP2 sfx/r2.wav"), result);
-  QCOMPARE(r.At("show frmAnim"), anim);
-  QCOMPARE(r.At("file frmAnim.WMPanim gfx/r23.mpg"), anim);
-  QCOMPARE(r.At("call frmMain.OziveniPoOdpovedi"), anim + 3000);
-  QCOMPARE(r.At("play frmAnim.WMPanim2"), -1);
-  QCOMPARE(r.At("play frmAnim.WMPanimSND"), -1);
-  QCOMPARE(r.At("sound sfx/klakson.wav"), anim + 3000);
-  QVERIFY(r.At("stop frmMain.WMP1", r.Index("sound sfx/klakson.wav")) == anim + 3000);
-  QVERIFY(r.IndexContaining("frmSave") >= 0);  // shown when the save screen exists
-  QCOMPARE(r.At("picture frmMain.imgStupnice S09"), -1);
 }
 
 void MainGameTest::unknownRightLetterJudgesEverythingWrong() {
@@ -453,7 +473,7 @@ void MainGameTest::missingTargetsFailTheRun() {
   QFETCH(int, exitCode);
   QFETCH(QString, error);
   ProgramFolder f;
-  const SimResult r = RunSim(f.dir, Preamble() + script);
+  const SimResult r = RunSim(f.dir, Preamble() + script, SimExpect::Anything);
   QVERIFY2(r.exitCode == exitCode, qPrintable(r.Dump() + r.stderrText));
   QVERIFY2(r.Index(error) >= 0, qPrintable(r.Dump()));
   QVERIFY2(r.stderrText.contains(error.mid(6)), qPrintable(r.stderrText));

@@ -1,6 +1,6 @@
 // Clip recipes that disagree with the manifest: "tel" is listed there,
 // "no-such-clip" is not, and every other listed clip has no recipe.
-#include "clips.h"
+#include "generator.h"
 
 namespace clipgen {
 namespace {
@@ -12,11 +12,11 @@ std::unique_ptr<Scene> MakeBlack() {
   return std::make_unique<Black>();
 }
 }  // namespace
-
-const std::vector<ClipSpec>& AllClips() {
-  static const std::vector<ClipSpec> clips{{"tel", QSize(64, 48), 0.2, 3, MakeBlack, {}},
-                                           {"no-such-clip", QSize(64, 48), 0.2, 3, MakeBlack, {}}};
-  return clips;
-}
-
 }  // namespace clipgen
+
+int main(int argc, char** argv) {
+  using clipgen::ClipSpec;
+  return clipgen::RunGenerator(argc, argv,
+                               {ClipSpec{"tel", QSize(64, 48), 0.2, 3, clipgen::MakeBlack, {}},
+                                ClipSpec{"no-such-clip", QSize(64, 48), 0.2, 3, clipgen::MakeBlack, {}}});
+}

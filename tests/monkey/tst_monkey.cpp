@@ -243,13 +243,21 @@ class tst_monkey : public QObject {
   Q_OBJECT
  private slots:
   void sessions() {
+    // The work is a count of seeds, the same on every machine; the clock is only a
+    // safety net that names a stall before CTest's own limit would.
     const quint32 first = static_cast<quint32>(EnvInt("OTAZOVNA_MONKEY_SEED", 1));
-    const int sessions = EnvInt("OTAZOVNA_MONKEY_SESSIONS", 400);
-    const int seconds = EnvInt("OTAZOVNA_MONKEY_SECONDS", 120);
+    const int sessions = EnvInt("OTAZOVNA_MONKEY_SESSIONS", 200);
+    const int safetySeconds = EnvInt("OTAZOVNA_MONKEY_SECONDS", 900);
     QElapsedTimer clock;
     clock.start();
     int done = 0, ended = 0, played = 0, resumed = 0, saved = 0;
-    for (int i = 0; i < sessions && clock.elapsed() < seconds * 1000LL; ++i) {
+    for (int i = 0; i < sessions; ++i) {
+      if (clock.elapsed() > safetySeconds * 1000LL)
+        QFAIL(qPrintable(QStringLiteral("the safety net of %1 s ran out after %2 of %3 sessions (next seed %4)")
+                             .arg(safetySeconds)
+                             .arg(done)
+                             .arg(sessions)
+                             .arg(first + static_cast<quint32>(i))));
       const quint32 seed = first + static_cast<quint32>(i);
       Session s(seed);
       ProgramFolder f;
@@ -257,11 +265,9 @@ class tst_monkey : public QObject {
       if (s.Chance(70)) Put(f.Path("start.dat"), "1-1\r\n");
       s.Damage(f, outside.path());
       const QString script = s.Script(f);
-      QElapsedTimer one;
-      one.start();
-      const SimResult r = RunSim(f.dir, script, false);
-      const QString wrong =
-          one.elapsed() > 60000 ? QStringLiteral("session took %1 ms").arg(one.elapsed()) : s.Check(r, f.dir);
+      // The monkey judges the run itself (exit status included); a hang ends at the run's own limit.
+      const SimResult r = RunSim(f.dir, script, false, SimExpect::Anything);
+      const QString wrong = s.Check(r, f.dir);
       if (!wrong.isEmpty()) {
         qWarning("monkey: seed %u failed: %s", seed, qPrintable(wrong));
         QFAIL(qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(wrong)));
@@ -272,12 +278,13 @@ class tst_monkey : public QObject {
       if (r.Index("resumed ") >= 0) ++resumed;
       if (r.Index("saved ") >= 0) ++saved;
     }
+    // The summary is the same on every machine; the time is said apart from it.
     qInfo(
-        "monkey: %d sessions (seeds %u ... %u) in %lld ms, %d reached the main game, %d saved a game, %d resumed one, "
+        "monkey: %d sessions (seeds %u ... %u), %d reached the main game, %d saved a game, %d resumed one, "
         "%d the end of the program, 0 findings",
-        done, first, first + static_cast<quint32>(std::max(0, done - 1)), static_cast<long long>(clock.elapsed()),
-        played, saved, resumed, ended);
-    QVERIFY(done > 0);
+        done, first, first + static_cast<quint32>(std::max(0, done - 1)), played, saved, resumed, ended);
+    qInfo("monkey: took %lld ms", static_cast<long long>(clock.elapsed()));
+    QCOMPARE(done, sessions);
   }
 
  private:

@@ -21,5 +21,7 @@ int RunCheck(const QString& qstDir, bool strict, const QString& sourceDir);
 // Messages go to stderr, one line each.
 void Complain(const QString& line);
 void Say(const QString& line);  // stdout
+// Keeps both quiet, for a program that uses the parsers without the console.
+void SetQuiet(bool quiet);
 
 }  // namespace qst
