@@ -699,7 +699,8 @@ class TestQst : public QObject {
                    {"Casablanca", "Africká královna", "Maltézský sokol", "Velký spánek"}, "A") +
                Row("13", "Ve které bitvě padl roku 1278 Přemysl Otakar II.?",
                    {"u Lipan", "u Kressenbrunnu", "na Moravském poli", "u Moháče"}, "C") +
-               Row("8", "V jakém roce přistál první člověk na Měsíci?", {"1961", "1965", "1969", "1972"}, "C");
+               Row("8", "V jakém roce přistál první člověk na Měsíci?", {"1961", "1965", "1969", "1972"}, "C") +
+               Row("11", "V jaké jednotce se měří indukčnost cívky?", {"farad", "henry", "weber", "tesla"}, "B");
     QTest::newRow("locative: one answer in the nominative")
         << Row("9", "V jaké zemi leží převážná část pouště Atacama?", {"v Peru", "v Argentině", "Mexiko", "v Chile"},
                "D")

@@ -397,10 +397,11 @@ void CheckGiveAway(const StyleRow& row, Report* report) {
                   .arg(row.answers[r], shared));
 }
 
-// Nouns after "Ve kterém" / "V jaké" … whose answers are titles or names, not
-// places ("Ve kterém filmu …? Casablanca"; "Ve které bitvě …? u Lipan").
-const char* const kTitleNouns[] = {"film",  "hre",  "pohad", "balad",  "skupin", "kapel", "bitv",  "oper",
-                                   "roman", "knih", "kniz",  "serial", "basn",   "pisn",  "povid", "dile"};
+// Nouns after "Ve kterém" / "V jaké" … whose answers are titles, names or
+// units, not places ("Ve kterém filmu …? Casablanca"; "Ve které bitvě …? u
+// Lipan"; "V jaké jednotce …? henry").
+const char* const kTitleNouns[] = {"film", "hre",  "pohad",  "balad", "skupin", "kapel", "bitv", "oper",  "roman",
+                                   "knih", "kniz", "serial", "basn",  "pisn",   "povid", "dile", "jednot"};
 
 // "Ve kterém městě …?" is answered "v Paříži": place answers in the locative,
 // with the preposition, in every row alike.
