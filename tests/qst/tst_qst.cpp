@@ -756,9 +756,9 @@ class TestQst : public QObject {
     for (const QString& l : r.out.split('\n'))
       if (l.startsWith(path) && l.contains("one fact asked twice")) notes << l.mid(path.size());
     const QStringList expected = {
-        ":3: note: the same right answer \"varšava\" as " + path + ":2, with the words hlavn, mesto in common",
+        ":3: note: the same right answer \"Varšava\" as " + path + ":2, with the words město, hlavním in common",
         ":5: note: mirrors " + path + ":4: each question names the other's right answer",
-        ":7: note: the same right answer \"wolfram\" as " + path + ":6, with the words nejvy, teplo in common",
+        ":7: note: the same right answer \"wolfram\" as " + path + ":6, with the words teploty, nejvyšší in common",
     };
     QCOMPARE(notes.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)

@@ -425,7 +425,7 @@ void CheckLocative(const StyleRow& row, Report* report) {
     return;
   QStringList notLocative;
   for (int a = 0; a < 4; ++a) {
-    const QString first = FirstWord(row.answers[a]);
+    const QString first = FirstWord(row.answers[a]).toLower();
     if (first != QLatin1String("v") && first != QLatin1String("ve") && first != QLatin1String("na"))
       notLocative << QStringLiteral("%1 \"%2\"").arg(QChar('A' + a)).arg(row.answers[a]);
   }
@@ -487,7 +487,8 @@ QSet<QString> KeyStems(const QString& s) {
 // smallest"). Only notes: the editor decides whether the facts are the same.
 void NoteSameFacts(const QList<StyleRow>& rows, Report* report) {
   struct Facts {
-    QStringList rights;        // folded
+    QStringList rights;        // as written
+    QStringList rightKeys;     // folded, to compare
     QSet<QString> rightStems;  // of the main right answer
     QSet<QString> asked;       // key stems of the question
   };
@@ -496,50 +497,62 @@ void NoteSameFacts(const QList<StyleRow>& rows, Report* report) {
     Facts f;
     f.asked = KeyStems(row.question);
     if (const int r = RightIndex(row); r >= 0) {
-      f.rights << Folded(row.answers[r]);
+      f.rights << row.answers[r];
       f.rightStems = KeyStems(row.answers[r]);
     } else if (row.slot.qualifier && row.right.size() == 4) {
       for (const QChar c : {row.right[0], row.right[3]}) {
         const int i = c.unicode() - 'A';
-        if (i >= 0 && i < 4) f.rights << Folded(row.answers[i]);
+        if (i >= 0 && i < 4) f.rights << row.answers[i];
       }
     }
+    for (const QString& r : f.rights) f.rightKeys << Folded(r);
     facts << f;
   }
+  // The words of a question whose stems are among the given ones, as written.
+  const auto wordsOf = [](const QString& question, const QSet<QString>& stems) {
+    QStringList words;
+    QSet<QString> seen;
+    for (const Word& w : Words(question)) {
+      const QString stem = w.bare.left(kStemLetters);
+      if (stems.contains(stem) && !seen.contains(stem)) {
+        seen.insert(stem);
+        words << w.text;
+      }
+    }
+    return words;
+  };
   for (int j = 1; j < rows.size(); ++j) {
     const Facts& b = facts[j];
     for (int i = 0; i < j; ++i) {
       const Facts& a = facts[i];
       if (rows[i].slot.qualifier && rows[j].slot.qualifier) continue;
-      QString right;
-      for (const QString& r : a.rights)
-        if (b.rights.contains(r)) right = r;
-      QStringList shared;
-      if (!right.isEmpty()) {
-        const QSet<QString> answerStems = KeyStems(right);
+      int same = -1;
+      for (int k = 0; k < a.rightKeys.size(); ++k)
+        if (b.rightKeys.contains(a.rightKeys[k])) same = k;
+      if (same >= 0) {
+        const QSet<QString> answerStems = KeyStems(a.rights[same]);
+        QSet<QString> shared;
         for (const QString& s : a.asked)
-          if (b.asked.contains(s) && !answerStems.contains(s)) shared << s;
+          if (b.asked.contains(s) && !answerStems.contains(s)) shared.insert(s);
         // Two main questions about one person or place share a verb ("složil",
         // "režíroval") and still ask two facts; it takes a second word in common.
         const int enough = rows[i].slot.qualifier || rows[j].slot.qualifier ? 1 : 2;
-        if (shared.size() < enough) continue;
-        shared.sort();
-        report->Add(
-            rows[j].where, Severity::Note,
-            QStringLiteral("the same right answer \"%1\" as %2, with the words %3 in common: one fact asked "
-                           "twice? \"%4\" / \"%5\"")
-                .arg(right, rows[i].where, shared.join(QStringLiteral(", ")), rows[j].question, rows[i].question));
-        break;
+        if (shared.size() >= enough)
+          report->Add(
+              rows[j].where, Severity::Note,
+              QStringLiteral("the same right answer \"%1\" as %2, with the words %3 in common: one fact "
+                             "asked twice? \"%4\" / \"%5\"")
+                  .arg(a.rights[same], rows[i].where, wordsOf(rows[j].question, shared).join(QStringLiteral(", ")),
+                       rows[j].question, rows[i].question));
+        continue;
       }
       // A mirror pair: each question names what the other asks for.
       if (a.rightStems.isEmpty() || b.rightStems.isEmpty()) continue;
-      if (b.asked.contains(a.rightStems) && a.asked.contains(b.rightStems)) {
+      if (b.asked.contains(a.rightStems) && a.asked.contains(b.rightStems))
         report->Add(rows[j].where, Severity::Note,
                     QStringLiteral("mirrors %1: each question names the other's right answer: one fact asked "
                                    "twice? \"%2\" / \"%3\"")
                         .arg(rows[i].where, rows[j].question, rows[i].question));
-        break;
-      }
     }
   }
 }
