@@ -746,10 +746,10 @@ class TestQst : public QObject {
                   Row("9", "Který kov má nejvyšší teplotu tání?", {"železo", "platina", "titan", "wolfram"}, "D") +
                   Row("F5", "Seřaďte kovy podle teploty tání od nejnižší po nejvyšší:",
                       {"wolfram", "olovo", "železo", "hliník"}, "BDCA") +
-                  // 8, 9: one composer, two works: only the verb in common.
+                  // 8, 9: one composer, two operas: only the deed and the kind of work in common.
                   Row("4", "Kdo složil operu Rusalka?",
                       {"Bedřich Smetana", "Antonín Dvořák", "Leoš Janáček", "Zdeněk Fibich"}, "B") +
-                  Row("7", "Kdo složil symfonii Z Nového světa?",
+                  Row("12", "Kdo složil operu Jakobín?",
                       {"Antonín Dvořák", "Josef Suk", "Bohuslav Martinů", "Bedřich Smetana"}, "A")));
     const ToolResult r = Tool({"check", "--strict", "--sources", tmp.filePath("src"), tmp.filePath("qst")});
     QStringList notes;

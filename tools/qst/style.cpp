@@ -459,10 +459,13 @@ void CheckTypography(const StyleRow& row, Report* report) {
   for (int a = 0; a < 4; ++a) check(AnswerName(a), row.answers[a]);
 }
 
-// Words that say what kind of question it is, not what it is about.
-const char* const kQuestionWords[] = {"ktery", "ktera", "ktere", "kteri", "ktero", "jakou", "jakym",
-                                      "jakem", "jakeh", "jmenu", "nazyv", "nazva", "kolik", "serad",
-                                      "podle", "tohot", "techt", "tento", "tenhl", "nejve", "nejme"};
+// Words that say what kind of question it is, not what it is about: the
+// question words, and the deeds and works of "Kdo složil operu …?", which two
+// questions on one composer or writer share while they ask two facts.
+const char* const kQuestionWords[] = {"ktery", "ktera", "ktere", "kteri", "ktero", "jakou", "jakym", "jakem",
+                                      "jakeh", "jmenu", "nazyv", "nazva", "kolik", "serad", "podle", "tohot",
+                                      "techt", "tento", "tenhl", "nejve", "nejme", "slozi", "napsa", "namal",
+                                      "rezir", "natoc", "vytvo", "operu", "roman", "obraz", "filmu", "knihu"};
 
 // The stems of a text's words that say what it is about.
 QSet<QString> KeyStems(const QString& s) {
@@ -534,8 +537,8 @@ void NoteSameFacts(const QList<StyleRow>& rows, Report* report) {
         QSet<QString> shared;
         for (const QString& s : a.asked)
           if (b.asked.contains(s) && !answerStems.contains(s)) shared.insert(s);
-        // Two main questions about one person or place share a verb ("složil",
-        // "režíroval") and still ask two facts; it takes a second word in common.
+        // Two main questions about one place or person share a word ("hlavní",
+        // "město") and still ask two facts; it takes a second word in common.
         const int enough = rows[i].slot.qualifier || rows[j].slot.qualifier ? 1 : 2;
         if (shared.size() >= enough)
           report->Add(
