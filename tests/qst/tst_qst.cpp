@@ -599,7 +599,7 @@ class TestQst : public QObject {
                Row("14", "Která píseň je považována za nejstarší dochovanou českou píseň?",
                    {"Svatý Václave", "Ktož jsú boží bojovníci", "Slovo do světa stvořenie", "Hospodine, pomiluj ny"},
                    "D") +
-               Row("3", "Co oběhne Zemi zhruba za jeden měsíc?", {"Měsíc", "Slunce", "Mars", "Venuše"}, "A") +
+               Row("3", "Co oběhne Zemi zhruba za čtyři týdny?", {"Měsíc", "Slunce", "Mars", "Venuše"}, "A") +
                Row("1", "Kolik dní má nejkratší měsíc roku?", {"měsíc", "týden", "den", "rok"}, "B");
     QTest::newRow("initials around a full name")
         << Row("12", "Který skladatel složil oratorium Stvoření světa?",
@@ -667,6 +667,102 @@ class TestQst : public QObject {
         << 2 << "checked by its own writer R1"
         << Row("3", "Který oceán je největší?", {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B", "R2", "",
                "R1");
+    // A right answer that repeats a stem of the question, whatever its case,
+    // ending or vowel length, while no wrong answer does.
+    QTest::newRow("give-away: case and ending")
+        << Row("15", "Která řeka protéká centrem slovinské Lublaně?", {"Lublanice", "Sáva", "Mura", "Dráva"}, "A") << 2
+        << "the right answer A \"Lublanice\" shares a stem with the question (\"Lublaně\" / \"Lublanice\") and no "
+           "other answer does: it gives itself away"
+        << Row("15", "Která řeka protéká centrem hlavního města Slovinska?", {"Lublanice", "Sáva", "Mura", "Dráva"},
+               "A");
+    QTest::newRow("give-away: vowel length")
+        << Row("3", "Které řemeslo opracovává kámen?", {"truhlářství", "kamenictví", "kovářství", "sklářství"}, "B")
+        << 2 << "the right answer B \"kamenictví\" shares a stem with the question (\"kámen\" / \"kamenictví\")"
+        << Row("3", "Které řemeslo opracovává žulu a mramor?", {"truhlářství", "kamenictví", "kovářství", "sklářství"},
+               "B");
+    // With a wrong answer of the same stem the stem gives nothing away.
+    QTest::newRow("give-away: no wrong answer shares the stem")
+        << Row("1", "Jak se říká člověku, který hraje na housle?",
+               {"klavírista", "bubeník", "trumpetista", "houslista"}, "D")
+        << 2 << "the right answer D \"houslista\" shares a stem with the question"
+        << Row("1", "Jak se říká člověku, který hraje na housle?",
+               {"klavírista", "houslař", "trumpetista", "houslista"}, "D");
+    // Place answers in the locative; titles, battles and years are no places.
+    QTest::newRow("locative: nominative answers")
+        << Row("7", "Ve kterém státě leží jezero Balaton?", {"Rakousko", "Maďarsko", "Slovensko", "Slovinsko"}, "B")
+        << 2
+        << "the question starts \"Ve kterém\": answer in the locative with its preposition (\"v Paříži\", \"na "
+           "Slovensku\"), not A \"Rakousko\", B \"Maďarsko\", C \"Slovensko\", D \"Slovinsko\""
+        << Row("7", "Ve kterém státě leží jezero Balaton?",
+               {"v Rakousku", "v Maďarsku", "na Slovensku", "ve Slovinsku"}, "B") +
+               Row("13", "Ve kterém filmu hraje Humphrey Bogart postavu Ricka Blaina?",
+                   {"Casablanca", "Africká královna", "Maltézský sokol", "Velký spánek"}, "A") +
+               Row("13", "Ve které bitvě padl roku 1278 Přemysl Otakar II.?",
+                   {"u Lipan", "u Kressenbrunnu", "na Moravském poli", "u Moháče"}, "C") +
+               Row("8", "V jakém roce přistál první člověk na Měsíci?", {"1961", "1965", "1969", "1972"}, "C") +
+               Row("11", "V jaké jednotce se měří indukčnost cívky?", {"farad", "henry", "weber", "tesla"}, "B");
+    QTest::newRow("locative: one answer in the nominative")
+        << Row("9", "V jaké zemi leží převážná část pouště Atacama?", {"v Peru", "v Argentině", "Mexiko", "v Chile"},
+               "D")
+        << 2
+        << "the question starts \"V jaké\": answer in the locative with its preposition (\"v Paříži\", \"na "
+           "Slovensku\"), not C \"Mexiko\""
+        << Row("9", "V jaké zemi leží převážná část pouště Atacama?", {"v Peru", "v Argentině", "v Mexiku", "v Chile"},
+               "D");
+    QTest::newRow("straight apostrophe") << Row("3", "Jak se jmenuje nejslavnější cyklistický etapový závod na světě?",
+                                                {"Tour de France", "Giro d'Italia", "Vuelta", "Paříž–Roubaix"}, "A")
+                                         << 2
+                                         << "answer B \"Giro d'Italia\" has a straight apostrophe: use \"’\" (U+2019)"
+                                         << Row("3", "Jak se jmenuje nejslavnější cyklistický etapový závod na světě?",
+                                                {"Tour de France", "Giro d’Italia", "Vuelta", "Paříž–Roubaix"}, "A");
+    QTest::newRow("number not grouped")
+        << Row("6", "Kolik metrů čtverečních má jeden hektar?", {"100", "1 000", "10000", "100 000"}, "C") << 2
+        << "answer C \"10000\" writes the number 10000 ungrouped: write 10 000"
+        // Grouped by a space or a non-breaking space; years and decimals stay as they are.
+        << Row("6", "Kolik metrů čtverečních má jeden hektar?", {"100", "1 000", "10 000", "100 000"}, "C") +
+               Row("8", "Kolik kol na 400metrové dráze má běh na 10" + nb + "000 metrů?", {"20", "24", "25", "30"},
+                   "C") +
+               Row("9", "Jak začíná zápis Ludolfova čísla?", {"3,14159", "3,15149", "3,14195", "3,41159"}, "A") +
+               Row("8", "V jakém roce přistál první člověk na Měsíci?", {"1961", "1965", "1969", "1972"}, "C");
+  }
+
+  // One fact asked twice is for the editor to judge: a note, never a failure.
+  void sameFactsAreNoted() {
+    QTemporaryDir tmp;
+    QVERIFY(QDir().mkpath(tmp.filePath("src")));
+    QVERIFY(QDir().mkpath(tmp.filePath("qst")));
+    const QString path = tmp.filePath("src/bank.tsv");
+    QVERIFY(Write(
+        path, kFullHeader +
+                  // 2, 3: the same right answer and two words in common.
+                  Row("5", "Které hlavní město leží na řece Visle?", {"Praha", "Varšava", "Vídeň", "Budapešť"}, "B") +
+                  Row("4", "Které město je hlavním městem Polska?", {"Krakov", "Gdaňsk", "Varšava", "Poznaň"}, "C") +
+                  // 4, 5: each question names the other's right answer.
+                  Row("5", "Ve které disciplíně získal Roman Šebrle olympijské zlato?",
+                      {"ve skoku o tyči", "v hodu oštěpem", "v desetiboji", "v běhu na 400 m"}, "C") +
+                  Row("11", "Kdo vyhrál desetiboj na olympijských hrách v Aténách roku 2004?",
+                      {"Tomáš Dvořák", "Roman Šebrle", "Bryan Clay", "Dmitrij Karpov"}, "B") +
+                  // 6, 7: an ordering question that ends with what a main question asks.
+                  Row("9", "Který kov má nejvyšší teplotu tání?", {"železo", "platina", "titan", "wolfram"}, "D") +
+                  Row("F5", "Seřaďte kovy podle teploty tání od nejnižší po nejvyšší:",
+                      {"wolfram", "olovo", "železo", "hliník"}, "BDCA") +
+                  // 8, 9: one composer, two operas: only the deed and the kind of work in common.
+                  Row("4", "Kdo složil operu Rusalka?",
+                      {"Bedřich Smetana", "Antonín Dvořák", "Leoš Janáček", "Zdeněk Fibich"}, "B") +
+                  Row("12", "Kdo složil operu Jakobín?",
+                      {"Antonín Dvořák", "Josef Suk", "Bohuslav Martinů", "Bedřich Smetana"}, "A")));
+    const ToolResult r = Tool({"check", "--strict", "--sources", tmp.filePath("src"), tmp.filePath("qst")});
+    QStringList notes;
+    for (const QString& l : r.out.split('\n'))
+      if (l.startsWith(path) && l.contains("one fact asked twice")) notes << l.mid(path.size());
+    const QStringList expected = {
+        ":3: note: the same right answer \"Varšava\" as " + path + ":2, with the words město, hlavním in common",
+        ":5: note: mirrors " + path + ":4: each question names the other's right answer",
+        ":7: note: the same right answer \"wolfram\" as " + path + ":6, with the words teploty, nejvyšší in common",
+    };
+    QCOMPARE(notes.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+      QVERIFY2(notes[i].startsWith(expected[i]), qPrintable(notes[i] + "\nexpected: " + expected[i]));
   }
 
   void houseStyleFindsRealFaults() {

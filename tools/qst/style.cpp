@@ -342,6 +342,224 @@ void CheckRepeats(const QList<StyleRow>& rows, Report* report) {
   }
 }
 
+// A word as the stem checks compare it: letters and digits only, case folded,
+// without diacritics ("Lublaně" -> "lublane"), so that Czech endings and the
+// lengthening or softening of a vowel inside a stem do not hide a shared stem.
+QString Bare(const QString& word) {
+  const QString d = word.toCaseFolded().normalized(QString::NormalizationForm_D);
+  QString out;
+  for (const QChar c : d)
+    if (c.isLetterOrNumber()) out += c;
+  return out;
+}
+
+struct Word {
+  QString text, bare;
+};
+
+QList<Word> Words(const QString& s) {
+  static const QRegularExpression nonWord(QStringLiteral("[^\\w]+"), QRegularExpression::UseUnicodePropertiesOption);
+  QList<Word> words;
+  for (const QString& w : s.split(nonWord, Qt::SkipEmptyParts)) words.append({w, Bare(w)});
+  return words;
+}
+
+// Five letters in common at the start: the stem of a Czech word outlasts its
+// endings ("Lublaň", "Lublanice"; "Dominátor", "Dominik").
+constexpr int kStemLetters = 5;
+
+bool SameStem(const QString& a, const QString& b) {
+  if (a.size() < kStemLetters || b.size() < kStemLetters) return false;
+  return QStringView(a).left(kStemLetters) == QStringView(b).left(kStemLetters);
+}
+
+// The first pair of words of a and b that share a stem, as "wordA" / "wordB".
+QString SharedStem(const QList<Word>& a, const QList<Word>& b) {
+  for (const Word& x : a)
+    for (const Word& y : b)
+      if (SameStem(x.bare, y.bare)) return QStringLiteral("\"%1\" / \"%2\"").arg(x.text, y.text);
+  return {};
+}
+
+// The right answer must not be the only one to repeat a stem of the question.
+void CheckGiveAway(const StyleRow& row, Report* report) {
+  const int r = RightIndex(row);
+  if (r < 0) return;
+  const QList<Word> question = Words(row.question);
+  const QString shared = SharedStem(question, Words(row.answers[r]));
+  if (shared.isEmpty()) return;
+  for (int a = 0; a < 4; ++a)
+    if (a != r && !SharedStem(question, Words(row.answers[a])).isEmpty()) return;
+  report->Add(row.where, Severity::Warning,
+              QStringLiteral("the right answer %1 \"%2\" shares a stem with the question (%3) and no other answer "
+                             "does: it gives itself away")
+                  .arg(QChar('A' + r))
+                  .arg(row.answers[r], shared));
+}
+
+// Nouns after "Ve kterém" / "V jaké" … whose answers are titles, names or
+// units, not places ("Ve kterém filmu …? Casablanca"; "Ve které bitvě …? u
+// Lipan"; "V jaké jednotce …? henry").
+const char* const kTitleNouns[] = {"film", "hre",  "pohad",  "balad", "skupin", "kapel", "bitv", "oper",  "roman",
+                                   "knih", "kniz", "serial", "basn",  "pisn",   "povid", "dile", "jednot"};
+
+// "Ve kterém městě …?" is answered "v Paříži": place answers in the locative,
+// with the preposition, in every row alike.
+void CheckLocative(const StyleRow& row, Report* report) {
+  if (row.slot.qualifier) return;
+  static const QRegularExpression head(
+      QStringLiteral("^ve?\\s+(?:kter|jak)\\w*\\s+(.*)$"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+  QString question = row.question;
+  question.replace(kNbsp, QLatin1Char(' '));
+  const QRegularExpressionMatch m = head.match(question);
+  if (!m.hasMatch()) return;
+  // The noun is among the next words: "Ve které filmové pohádce …".
+  const QList<Word> next = Words(m.captured(1)).mid(0, 3);
+  for (const Word& w : next)
+    for (const char* noun : kTitleNouns)
+      if (w.bare.startsWith(QLatin1String(noun))) return;
+  // Years and other numbers are no places.
+  if (std::all_of(std::begin(row.answers), std::end(row.answers),
+                  [](const QString& a) { return !a.isEmpty() && a[0].isDigit(); }))
+    return;
+  QStringList notLocative;
+  for (int a = 0; a < 4; ++a) {
+    const QString first = FirstWord(row.answers[a]).toLower();
+    if (first != QLatin1String("v") && first != QLatin1String("ve") && first != QLatin1String("na"))
+      notLocative << QStringLiteral("%1 \"%2\"").arg(QChar('A' + a)).arg(row.answers[a]);
+  }
+  if (!notLocative.isEmpty())
+    report->Add(row.where, Severity::Warning,
+                QStringLiteral("the question starts \"%1\": answer in the locative with its preposition "
+                               "(\"v Paříži\", \"na Slovensku\"), not %2")
+                    .arg(question.section(QLatin1Char(' '), 0, 1), notLocative.join(QStringLiteral(", "))));
+}
+
+// Czech typography: the apostrophe is "’", and a number of five digits or more
+// is grouped by threes ("10 000"; a non-breaking space in a question keeps it on
+// one line). Years and codes have four digits at most; digits after a decimal
+// comma are not grouped here.
+void CheckTypography(const StyleRow& row, Report* report) {
+  static const QRegularExpression ungrouped(QStringLiteral("(?<![\\d,.])\\d{5,}"));
+  const auto check = [&](const QString& field, const QString& text) {
+    if (text.contains(QLatin1Char('\'')))
+      report->Add(row.where, Severity::Warning,
+                  QStringLiteral("%1 \"%2\" has a straight apostrophe: use \"’\" (U+2019)").arg(field, text));
+    for (auto it = ungrouped.globalMatch(text); it.hasNext();) {
+      const QString number = it.next().captured();
+      QString grouped = number;
+      for (int i = grouped.size() - 3; i > 0; i -= 3) grouped.insert(i, QLatin1Char(' '));
+      report->Add(
+          row.where, Severity::Warning,
+          QStringLiteral("%1 \"%2\" writes the number %3 ungrouped: write %4").arg(field, text, number, grouped));
+    }
+  };
+  check(QStringLiteral("question"), row.question);
+  for (int a = 0; a < 4; ++a) check(AnswerName(a), row.answers[a]);
+}
+
+// Words that say what kind of question it is, not what it is about: the
+// question words, and the deeds and works of "Kdo složil operu …?", which two
+// questions on one composer or writer share while they ask two facts.
+const char* const kQuestionWords[] = {"ktery", "ktera", "ktere", "kteri", "ktero", "jakou", "jakym", "jakem",
+                                      "jakeh", "jmenu", "nazyv", "nazva", "kolik", "serad", "podle", "tohot",
+                                      "techt", "tento", "tenhl", "nejve", "nejme", "slozi", "napsa", "namal",
+                                      "rezir", "natoc", "vytvo", "operu", "roman", "obraz", "filmu", "knihu"};
+
+// The stems of a text's words that say what it is about.
+QSet<QString> KeyStems(const QString& s) {
+  static const QSet<QString> ignored = [] {
+    QSet<QString> set;
+    for (const char* w : kQuestionWords) set.insert(QString::fromLatin1(w));
+    return set;
+  }();
+  QSet<QString> stems;
+  for (const Word& w : Words(s))
+    if (w.bare.size() >= kStemLetters && !w.bare[0].isDigit()) {
+      const QString stem = w.bare.left(kStemLetters);
+      if (!ignored.contains(stem)) stems.insert(stem);
+    }
+  return stems;
+}
+
+// One fact asked twice: two rows with the same right answer and key words in
+// common (two words between main questions, one with an ordering question), or
+// two rows that each ask for what the other names. An ordering
+// question counts its first and last item as right answers ("the largest", "the
+// smallest"). Only notes: the editor decides whether the facts are the same.
+void NoteSameFacts(const QList<StyleRow>& rows, Report* report) {
+  struct Facts {
+    QStringList rights;        // as written
+    QStringList rightKeys;     // folded, to compare
+    QSet<QString> rightStems;  // of the main right answer
+    QSet<QString> asked;       // key stems of the question
+  };
+  QList<Facts> facts;
+  for (const StyleRow& row : rows) {
+    Facts f;
+    f.asked = KeyStems(row.question);
+    if (const int r = RightIndex(row); r >= 0) {
+      f.rights << row.answers[r];
+      f.rightStems = KeyStems(row.answers[r]);
+    } else if (row.slot.qualifier && row.right.size() == 4) {
+      for (const QChar c : {row.right[0], row.right[3]}) {
+        const int i = c.unicode() - 'A';
+        if (i >= 0 && i < 4) f.rights << row.answers[i];
+      }
+    }
+    for (const QString& r : f.rights) f.rightKeys << Folded(r);
+    facts << f;
+  }
+  // The words of a question whose stems are among the given ones, as written.
+  const auto wordsOf = [](const QString& question, const QSet<QString>& stems) {
+    QStringList words;
+    QSet<QString> seen;
+    for (const Word& w : Words(question)) {
+      const QString stem = w.bare.left(kStemLetters);
+      if (stems.contains(stem) && !seen.contains(stem)) {
+        seen.insert(stem);
+        words << w.text;
+      }
+    }
+    return words;
+  };
+  for (int j = 1; j < rows.size(); ++j) {
+    const Facts& b = facts[j];
+    for (int i = 0; i < j; ++i) {
+      const Facts& a = facts[i];
+      if (rows[i].slot.qualifier && rows[j].slot.qualifier) continue;
+      int same = -1;
+      for (int k = 0; k < a.rightKeys.size(); ++k)
+        if (b.rightKeys.contains(a.rightKeys[k])) same = k;
+      if (same >= 0) {
+        const QSet<QString> answerStems = KeyStems(a.rights[same]);
+        QSet<QString> shared;
+        for (const QString& s : a.asked)
+          if (b.asked.contains(s) && !answerStems.contains(s)) shared.insert(s);
+        // Two main questions about one place or person share a word ("hlavní",
+        // "město") and still ask two facts; it takes a second word in common.
+        const int enough = rows[i].slot.qualifier || rows[j].slot.qualifier ? 1 : 2;
+        if (shared.size() >= enough)
+          report->Add(
+              rows[j].where, Severity::Note,
+              QStringLiteral("the same right answer \"%1\" as %2, with the words %3 in common: one fact "
+                             "asked twice? \"%4\" / \"%5\"")
+                  .arg(a.rights[same], rows[i].where, wordsOf(rows[j].question, shared).join(QStringLiteral(", ")),
+                       rows[j].question, rows[i].question));
+        continue;
+      }
+      // A mirror pair: each question names what the other asks for.
+      if (a.rightStems.isEmpty() || b.rightStems.isEmpty()) continue;
+      if (b.asked.contains(a.rightStems) && a.asked.contains(b.rightStems))
+        report->Add(rows[j].where, Severity::Note,
+                    QStringLiteral("mirrors %1: each question names the other's right answer: one fact asked "
+                                   "twice? \"%2\" / \"%3\"")
+                        .arg(rows[i].where, rows[j].question, rows[i].question));
+    }
+  }
+}
+
 }  // namespace
 
 QStringList QuestionLines(const QString& text, double boxWidth) {
@@ -367,9 +585,13 @@ void CheckHouseStyle(const QList<StyleRow>& rows, const QDate& today, Report* re
     CheckLineEnds(row, report);
     CheckForm(row, report);
     CheckSourceColumns(row, today, report);
+    CheckGiveAway(row, report);
+    CheckLocative(row, report);
+    CheckTypography(row, report);
   }
   CheckCase(rows, report);
   CheckRepeats(rows, report);
+  NoteSameFacts(rows, report);
 }
 
 }  // namespace qst
