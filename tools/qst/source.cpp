@@ -79,7 +79,8 @@ QStringList CheckSourceColumns(const SourceRow& row) {
   }
   if (!person.match(row.writer).hasMatch()) problems << QStringLiteral("writer '%1' must be R0 to R9").arg(row.writer);
   if (!row.checker.isEmpty() && !checkers.match(row.checker).hasMatch())
-    problems << QStringLiteral("checker '%1' must be R0 to R9 (a second one after '+', as R7+R2), or empty while unchecked")
+    problems << QStringLiteral(
+                    "checker '%1' must be R0 to R9 (a second one after '+', as R7+R2), or empty while unchecked")
                     .arg(row.checker);
   if (!row.review.isEmpty() &&
       (!isoDate.match(row.review).hasMatch() || !QDate::fromString(row.review, Qt::ISODate).isValid()))
