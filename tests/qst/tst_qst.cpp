@@ -665,17 +665,17 @@ class TestQst : public QObject {
                                     << 2 << "nobody has checked this row yet"
                                     << Row("3", "Který oceán je největší?",
                                            {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B", "R2");
-    QTest::newRow("checked by its writer")
-        << Row("3", "Který oceán je největší?", {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B", "R1", "",
-               "R1")
-        << 2 << "checked by its own writer R1"
-        << Row("3", "Který oceán je největší?", {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B", "R2", "",
-               "R1");
     QTest::newRow("second check by its writer")
         << Row("3", "Který oceán je největší?", {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B", "R2+R1", "",
                "R1")
         << 2 << "checked by its own writer R1"
         << Row("3", "Který oceán je největší?", {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B", "R2+R3", "",
+               "R1");
+    QTest::newRow("checked by its writer")
+        << Row("3", "Který oceán je největší?", {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B", "R1", "",
+               "R1")
+        << 2 << "checked by its own writer R1"
+        << Row("3", "Který oceán je největší?", {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B", "R2", "",
                "R1");
   }
 
