@@ -506,6 +506,10 @@ class TestQst : public QObject {
                                << "writer '' must be R0 to R9";
     QTest::newRow("checker by name") << head + "věda\tR1\tPetr\t"
                                      << "checker 'Petr' must be R0 to R9";
+    QTest::newRow("second checker missing") << head + "věda\tR1\tR2+\t"
+                                            << "checker 'R2+' must be R0 to R9";
+    QTest::newRow("checkers by comma") << head + "věda\tR1\tR2,R3\t"
+                                       << "checker 'R2,R3' must be R0 to R9";
     QTest::newRow("month 13") << head + "věda\tR1\tR2\t2028-13-01"
                               << "review '2028-13-01' must be empty or a date";
     QTest::newRow("Czech date") << head + "věda\tR1\tR2\t31.12.2028"
@@ -661,6 +665,12 @@ class TestQst : public QObject {
                                     << 2 << "nobody has checked this row yet"
                                     << Row("3", "Který oceán je největší?",
                                            {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B", "R2");
+    QTest::newRow("second check by its writer")
+        << Row("3", "Který oceán je největší?", {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B", "R2+R1", "",
+               "R1")
+        << 2 << "checked by its own writer R1"
+        << Row("3", "Který oceán je největší?", {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B", "R2+R3", "",
+               "R1");
     QTest::newRow("checked by its writer")
         << Row("3", "Který oceán je největší?", {"Indický", "Tichý", "Atlantský", "Severní ledový"}, "B", "R1", "",
                "R1")

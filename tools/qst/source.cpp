@@ -67,6 +67,8 @@ QString CheckRight(const Slot& slot, const QString& right) {
 QStringList CheckSourceColumns(const SourceRow& row) {
   QStringList problems;
   static const QRegularExpression person(QStringLiteral("^R[0-9]$"));
+  // One checker, or a second (third …) one after a "+": "R7+R2".
+  static const QRegularExpression checkers(QStringLiteral("^R[0-9](\\+R[0-9])*$"));
   static const QRegularExpression isoDate(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
   bool knownTopic = false;
   for (const char* t : kTopics) knownTopic = knownTopic || row.topic == QString::fromUtf8(t);
@@ -76,8 +78,10 @@ QStringList CheckSourceColumns(const SourceRow& row) {
     problems << QStringLiteral("topic '%1' is not one of %2").arg(row.topic, names.join(QStringLiteral(", ")));
   }
   if (!person.match(row.writer).hasMatch()) problems << QStringLiteral("writer '%1' must be R0 to R9").arg(row.writer);
-  if (!row.checker.isEmpty() && !person.match(row.checker).hasMatch())
-    problems << QStringLiteral("checker '%1' must be R0 to R9, or empty while unchecked").arg(row.checker);
+  if (!row.checker.isEmpty() && !checkers.match(row.checker).hasMatch())
+    problems << QStringLiteral(
+                    "checker '%1' must be R0 to R9 (a second one after '+', as R7+R2), or empty while unchecked")
+                    .arg(row.checker);
   if (!row.review.isEmpty() &&
       (!isoDate.match(row.review).hasMatch() || !QDate::fromString(row.review, Qt::ISODate).isValid()))
     problems << QStringLiteral("review '%1' must be empty or a date YYYY-MM-DD").arg(row.review);

@@ -255,7 +255,7 @@ void CheckSourceColumns(const StyleRow& row, const QDate& today, Report* report)
   if (!row.hasSourceColumns) return;
   if (row.checker.isEmpty())
     report->Add(row.where, Severity::Warning, QStringLiteral("nobody has checked this row yet (checker is empty)"));
-  else if (row.checker == row.writer)
+  else if (row.checker.split(QLatin1Char('+')).contains(row.writer))
     report->Add(row.where, Severity::Warning,
                 QStringLiteral("checked by its own writer %1: someone else must check it").arg(row.writer));
   if (!row.review.isEmpty()) {
