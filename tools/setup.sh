@@ -8,8 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-play}"
 
-packages=(build-essential cmake appstream desktop-file-utils dpkg-dev file qt6-base-dev qt6-multimedia-dev libqt6multimediawidgets6 qt6-qpa-plugins
-          libgl1-mesa-dev libavformat-dev libavcodec-dev libavutil-dev pkg-config ffmpeg sox fonts-liberation fonts-dejavu-core xvfb xauth x11-utils)
+packages=(build-essential cmake mold appstream desktop-file-utils dpkg-dev file qt6-base-dev qt6-multimedia-dev libqt6multimediawidgets6 qt6-qpa-plugins
+          libgl1-mesa-dev libavformat-dev libavcodec-dev libavutil-dev pkg-config ffmpeg sox fonts-liberation fonts-dejavu-core xvfb xauth x11-utils
+          xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -22,28 +23,36 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 jobs="$(nproc 2>/dev/null || echo 2)"
+# Each phase says how long it took, for the figures in the README.
+started=0
+phase() { echo "== $1: $((SECONDS - started)) s"; started=$SECONDS; }
+phase "set-up"
 # The test build treats every compiler warning as an error.
 werror=OFF
 [ "$mode" = test ] && werror=ON
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOTAZOVNA_WERROR="$werror"
 cmake --build build -j"$jobs"
+phase "build and content"
 
 case "$mode" in
   play)
     exec build/otazovna/otazovna ;;
   test)
-    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+    # The soak runs (ctest -L soak) are not part of this command.
+    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" -LE soak)
+    phase "tests"
     # The same suites once more with AddressSanitizer and UndefinedBehaviorSanitizer;
     # the first report ends the run. The clips and sounds come from the build above.
     # Lighter optimisation and line tables only: it compiles much faster and still names the line.
     cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
           -DOTAZOVNA_SANITIZE=ON -DOTAZOVNA_MEDIA_FROM="$PWD/build/otazovna"
     cmake --build build-sanitize -j"$jobs"
-    cd build-sanitize && QT_QPA_PLATFORM=offscreen \
+    phase "sanitizer build"
+    (cd build-sanitize && QT_QPA_PLATFORM=offscreen \
       ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=0:detect_stack_use_after_return=0 \
       UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-      OTAZOVNA_MONKEY_SECONDS=300 OTAZOVNA_FUZZ_SECONDS=6 \
-      ctest --output-on-failure -j"$jobs" ;;
+      ctest --output-on-failure -j"$jobs" -LE soak)
+    phase "sanitized tests" ;;
   deb)
     cd build && cpack -G DEB ;;
   *)

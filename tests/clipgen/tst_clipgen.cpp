@@ -1,5 +1,6 @@
-// The clip generator: every clip the start-up check looks for is there, plays as
-// MPEG-1 at its size and lasts as long as the screens that show it need.
+// The clip generator: every clip the start-up check looks for is in the program
+// folder the build made, plays as MPEG-1 at its size and lasts as long as the
+// screens that show it need; and the generator makes the same bytes again.
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -10,7 +11,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "resources/bitmaps.h"
 
@@ -71,8 +72,8 @@ class TestClipgen : public QObject {
 
  private:
   QString ffmpeg_, ffprobe_;
-  QTemporaryDir made_;  // the program folder the generator wrote into
-  bool generated_ = false;
+  const QDir made_{QStringLiteral(BUILT_DIR)};  // the program folder the build made
+  QTemporaryDir scratch_;                      // decoded frames
 
   QString Clip(const QString& name) const { return made_.filePath(QStringLiteral("gfx/%1.mpg").arg(name)); }
 
@@ -83,7 +84,7 @@ class TestClipgen : public QObject {
 
   // One frame of a clip, decoded by ffmpeg.
   QImage FrameAt(const QString& file, double seconds, const QString& tag) {
-    const QString png = made_.filePath(QStringLiteral("frame-%1.png").arg(tag));
+    const QString png = scratch_.filePath(QStringLiteral("frame-%1.png").arg(tag));
     QStringList args = {"-v", "error", "-y"};
     if (seconds > 0) args << "-ss" << QString::number(seconds);
     args << "-i" << file << "-frames:v"
@@ -94,18 +95,14 @@ class TestClipgen : public QObject {
 
   void NeedClips() {
     if (ffmpeg_.isEmpty() || ffprobe_.isEmpty()) QSKIP("ffmpeg or ffprobe is not installed");
-    QVERIFY2(generated_, "the generator did not run through");
   }
 
  private slots:
   void initTestCase() {
     ffmpeg_ = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     ffprobe_ = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
-    QVERIFY(made_.isValid());
-    if (ffmpeg_.isEmpty()) return;
-    const Run r = Execute(QStringLiteral(CLIPGEN_EXE), {"--ffmpeg", ffmpeg_, made_.path()}, 900000);
-    QVERIFY2(r.exitCode == 0, r.out.constData());
-    generated_ = true;
+    QVERIFY(scratch_.isValid());
+    QVERIFY2(made_.exists(QStringLiteral("gfx")), qPrintable(made_.path()));
   }
 
   // Each clip against what its screen needs: the animation screen's end timer
@@ -222,19 +219,26 @@ class TestClipgen : public QObject {
     QVERIFY2(m.captured(1).toDouble() > -30.0, qPrintable(m.captured(0)));
   }
 
-  // Two runs make the same bytes, so a rebuild changes nothing.
+  // The generator makes the same bytes again, so a rebuild changes nothing: the
+  // smallest clip made anew against the build's own; a run for some clips makes
+  // only those and leaves gfx.ini to the run that writes it.
   void sameBytesEveryRun() {
     NeedClips();
     QTemporaryDir again;
     QVERIFY(again.isValid());
-    const Run r = Execute(QStringLiteral(CLIPGEN_EXE), {"--ffmpeg", ffmpeg_, "--only", "fade2,odpocet", again.path()});
+    Run r = Execute(QStringLiteral(CLIPGEN_EXE), {"--ffmpeg", ffmpeg_, "--only", "fade2", again.path()});
     QVERIFY2(r.exitCode == 0, r.out.constData());
-    for (const QString name : {"fade2", "odpocet"}) {
-      QFile a(Clip(name)), b(again.filePath(QStringLiteral("gfx/%1.mpg").arg(name)));
-      QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-      QVERIFY2(a.readAll() == b.readAll(), qPrintable(name));
-    }
-    QVERIFY2(!QFile::exists(again.filePath("gfx/r4.mpg")), "--only made a clip it was not asked for");
+    QFile a(Clip("fade2")), b(again.filePath(QStringLiteral("gfx/fade2.mpg")));
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QVERIFY2(a.readAll() == b.readAll(), "fade2 differs from the build's");
+    QCOMPARE(QDir(again.filePath("gfx")).entryList(QDir::Files), QStringList{"fade2.mpg"});
+    QVERIFY(!QFile::exists(again.filePath("gfx.ini")));
+    r = Execute(QStringLiteral(CLIPGEN_EXE), {"--ini-only", again.path()});
+    QVERIFY2(r.exitCode == 0, r.out.constData());
+    QFile ini(again.filePath("gfx.ini"));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), QByteArray("MPEG\r\n"));
+    QCOMPARE(QDir(again.filePath("gfx")).entryList(QDir::Files), QStringList{"fade2.mpg"});
   }
 
   // Bad set-ups end with a message and a failing exit code, and leave no

@@ -1,7 +1,7 @@
 // Typed hand-offs between screens, run in-process: the screens of one program
 // on the virtual backends, with the journal read back here.
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "media/virtual_backend.h"
 #include "menu/frmMenu.h"

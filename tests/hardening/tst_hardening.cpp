@@ -6,7 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 #include "common/tool.h"
 #include "core/savedgame.h"

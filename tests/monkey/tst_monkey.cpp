@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 #include <random>
 
 #include "simrun.h"

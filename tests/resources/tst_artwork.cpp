@@ -1,7 +1,7 @@
 // The game's pictures: names, sizes, formats, the ladder and banner contents.
 #include <QGuiApplication>
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 #include <thread>
 #include <vector>

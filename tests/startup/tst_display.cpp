@@ -1,6 +1,6 @@
 // The display-mode switch on a test display: which sizes are asked for, with
 // what request, and what comes back at the end.
-#include <QtTest>
+#include <QTest>
 
 #include "media/display.h"
 

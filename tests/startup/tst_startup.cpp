@@ -6,7 +6,7 @@
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "common/simrun.h"
 #include "core/manifest.h"
