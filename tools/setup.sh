@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 mode="${1:-play}"
 
 packages=(build-essential cmake appstream desktop-file-utils dpkg-dev file qt6-base-dev qt6-multimedia-dev libqt6multimediawidgets6 qt6-qpa-plugins
-          libgl1-mesa-dev libavformat-dev libavcodec-dev libavutil-dev pkg-config ffmpeg sox fonts-liberation fonts-dejavu-core xvfb xauth x11-utils)
+          libgl1-mesa-dev libavformat-dev libavcodec-dev libavutil-dev pkg-config ffmpeg sox fonts-liberation fonts-dejavu-core xvfb xauth x11-utils xdotool groff-base)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -53,11 +53,13 @@ struct SimResult {
   }
 };
 
-// `bare`: nothing is shown until the script says "show".
-inline SimResult RunSim(const QString& dir, const QString& script, bool bare) {
+// `bare`: nothing is shown until the script says "show"; `options` go to the
+// driver's command line as they are.
+inline SimResult RunSim(const QString& dir, const QString& script, bool bare, const QStringList& options = {}) {
   QProcess p;
   QStringList args{"--dir", dir};
   if (bare) args << "--bare";
+  args << options;
   p.start(QStringLiteral(OTAZOVNA_SIM), args);
   SimResult r;
   if (!p.waitForStarted(10000)) return r;
