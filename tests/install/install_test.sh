@@ -57,8 +57,8 @@ for id in $(tr -s ' ()' '\n' <<<"$license" | grep -v -x 'AND\|OR\|WITH' | grep -
 done
 grep -q '<developer_name>.' "$prefix/share/metainfo/org.otazovna.Otazovna.metainfo.xml" || fail "no developer named"
 # No made-up addresses where a real one would belong.
-placeholder="$(grep -rIl 'example\.\|localhost\|@[a-z]*\.invalid' "$prefix/share/applications" "$prefix/share/metainfo" \
-  "$prefix/share/man" "$prefix/share/doc/otazovna/copyright" || true)"
+placeholder="$(grep -rIn '\(://\|@\)[A-Za-z0-9.-]*\(example\|localhost\|invalid\)' "$prefix/share/applications" \
+  "$prefix/share/metainfo" "$prefix/share/man" "$prefix/share/doc/otazovna/copyright" || true)"
 [ -z "$placeholder" ] || fail "a placeholder address in $placeholder"
 
 "$prefix/bin/otazovna" --version | grep -q '^otazovna [0-9]' || fail "--version"
