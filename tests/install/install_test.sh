@@ -3,9 +3,10 @@
 # there with the headless driver: content comes from the prefix, everything the game
 # writes lands in a temporary XDG_DATA_HOME, a saved game included. Also validates the
 # desktop files, the manual pages (they name the prefix) and the licence ids.
-#   install_test.sh BUILD_DIR
+#   install_test.sh BUILD_DIR [SIZE_LIMIT]   (bytes for bin/otazovna; 0: no limit)
 set -euo pipefail
 build="$1"
+size_limit="${2:-6291456}"
 work="$(mktemp -d)"
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 prefix="$work/prefix"
@@ -26,12 +27,12 @@ done
 desktop-file-validate "$prefix/share/applications/org.otazovna.Otazovna.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.otazovna.Otazovna.metainfo.xml"
 
-# Stripped programs; the game itself well under 6 MB.
+# Stripped programs; the game itself under 6 MB.
 for f in bin/otazovna bin/otazovna-qst lib/otazovna/otazovna-sim; do
   file -b "$prefix/$f" | grep -q ', stripped' || fail "$f is not stripped: $(file -b "$prefix/$f")"
 done
 size="$(stat -c %s "$prefix/bin/otazovna")"
-[ "$size" -lt $((6 * 1024 * 1024)) ] || fail "bin/otazovna is $size bytes"
+[ "$size_limit" = 0 ] || [ "$size" -lt "$size_limit" ] || fail "bin/otazovna is $size bytes, over $size_limit"
 
 # The manual pages name the prefix they were installed under, render without a
 # warning, and tell of every option the game takes.
