@@ -113,7 +113,7 @@ std::optional<int> Answer(const CommandLine& c) {
 
 // A normal run says nothing on the terminal: no decoder probing, no Qt debug lines.
 // Rules in QT_LOGGING_RULES are read after these, so they bring the messages back;
-// with them set, FFmpeg keeps its own level too.
+// with them set, the start leaves FFmpeg's level as it is.
 void QuietTerminal() {
   QLoggingCategory::setFilterRules(
       QStringLiteral("*.debug=false\n"
