@@ -114,6 +114,24 @@ void frmSplash::Load() {
   Picture2->SetVisible(false);
 }
 
+void frmSplash::ToggleFullScreen(SharedState& vars) {
+  auto& v = vars.frmSplash;
+  const bool toFull = v.FULL != kTrue;
+  v.FULL = toFull ? kTrue : kFalse;
+  if (v.spusteno == kFalse) return;
+  if (toFull) {
+    const QSize desk = display::Modes().Current();
+    v.sirka = static_cast<int16_t>(desk.width());
+    v.vyska = static_cast<int16_t>(desk.height());
+    display::SetScreenMode(640, 480);
+  } else {
+    // The end of the run finds the desktop as it was and leaves it alone.
+    if (v.sirka > 0 && v.vyska > 0) display::SetScreenMode(v.sirka, v.vyska);
+    v.sirka = 0;
+    v.vyska = 0;
+  }
+}
+
 void frmSplash::Activate() {
   Timer1->Start();
 }

@@ -18,6 +18,11 @@ class frmSplash : public Screen {
   void Activate() override;
   void KeyPress(int& ascii) override;
 
+  // F11: full screen or the window for the rest of this run, start.dat untouched.
+  // Before this screen has loaded it changes the choice it will apply; from then
+  // on it switches at once and keeps the desktop size for the end of the run.
+  static void ToggleFullScreen(SharedState& vars);
+
  private:
   void Timer1Tick();
 };

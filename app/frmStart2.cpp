@@ -21,6 +21,7 @@
 #include "ui/stage.h"
 
 bool frmStart2::UseNativeDialog = false;
+DisplayRequest frmStart2::Request = DisplayRequest::Stored;
 
 namespace {
 constexpr double kTw = kTwipsPerPixel;
@@ -216,12 +217,18 @@ void frmStart2::SelectOption(ChoiceControl* o) {
 }
 
 void frmStart2::Load() {
+  // A choice for this run alone: nothing is read or written.
+  if (Request == DisplayRequest::Window || Request == DisplayRequest::FullScreen) {
+    SelectOption(Request == DisplayRequest::Window ? Option1 : Option2);
+    ApplyDisplayChoice();
+    return;
+  }
   const StartChoice c = ReadStartFile(Rt().ProgramPath("start.dat"));
   if (c.valid) {
     Check1->SetValue(c.dontAsk);
     if (c.mode == QLatin1Char('1')) SelectOption(Option1);
     if (c.mode == QLatin1Char('2')) SelectOption(Option2);
-    if (Check1->Value) {
+    if (Check1->Value && Request != DisplayRequest::Ask) {
       ApplyDisplayChoice();
       return;
     }

@@ -34,6 +34,11 @@ class ChoiceControl : public Control {
   QString DumpExtra() const override;
 };
 
+// What the command line asks of the dialog for one run: the stored choice as it
+// is, a window or full screen without asking (start.dat stays as it is), or the
+// dialog even when start.dat says not to ask.
+enum class DisplayRequest { Stored, Window, FullScreen, Ask };
+
 class frmStart2 : public Screen {
  public:
   explicit frmStart2(ProgramContext& context);
@@ -44,6 +49,7 @@ class frmStart2 : public Screen {
 
   // The real program asks with a native dialog instead of this surface.
   static bool UseNativeDialog;
+  static DisplayRequest Request;
 
   void Command1Click();
   void ApplyDisplayChoice();

@@ -2,12 +2,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <optional>
-#include <string>
+
+extern "C" {
+#include <libavutil/log.h>
+}
 
 #include "app/frmStart2.h"
 #include "media/display.h"
@@ -28,39 +33,122 @@ void OnSignal(int) {
   if (write(g_signalPipe[1], &c, 1) < 0) {
   }
 }
-// The game takes no options; these two only print and end, before any window opens.
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
-  if (argc < 2) return std::nullopt;
-  const std::string a = argv[1];
-  if (argc == 2 && a == "--version") {
+const char kHelp[] =
+    "Usage: otazovna [--window | --fullscreen | --ask-display]\n"
+    "       otazovna -h | --help | --version\n"
+    "\n"
+    "A television-style quiz in Czech: fifteen questions to the top prize, three lifelines,\n"
+    "walking away, saved games and a qualifier round.\n"
+    "\n"
+    "  --window       play in a window this time, without the display dialog\n"
+    "  --fullscreen   play full screen this time, without the display dialog\n"
+    "  --ask-display  show the display dialog even if it was told not to ask again\n"
+    "  -h, --help     print this help\n"
+    "  --version      print the version\n"
+    "\n"
+    "F11 switches between the window and full screen while the game runs; neither it nor\n"
+    "--window and --fullscreen change what start.dat remembers.\n"
+    "\n"
+    "Its content (qst/, gfx/, sfx/, gfx.ini) is read from the program's own folder when that\n"
+    "folder holds it and can be written to; otherwise from the installed data folder, with\n"
+    "start.dat, logs/ and save/ kept in $XDG_DATA_HOME/otazovna (~/.local/share/otazovna).\n";
+
+// What the command line asks for. Help and the version need no display, so they are
+// answered before the application starts; the rest once Qt has taken its own options.
+struct CommandLine {
+  bool ok = false;
+  QString error;
+  bool help = false;
+  bool version = false;
+  DisplayRequest display = DisplayRequest::Stored;
+};
+
+CommandLine ReadCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption version(QStringLiteral("version"));
+  const QCommandLineOption window(QStringLiteral("window"));
+  const QCommandLineOption fullscreen(QStringLiteral("fullscreen"));
+  const QCommandLineOption ask(QStringLiteral("ask-display"));
+  parser.addOptions({help, version, window, fullscreen, ask});
+  CommandLine c;
+  if (!parser.parse(arguments)) {
+    c.error = parser.errorText();
+    if (c.error.endsWith(QLatin1Char('.'))) c.error.chop(1);
+    return c;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    c.error = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
+    return c;
+  }
+  c.help = parser.isSet(help);
+  c.version = parser.isSet(version);
+  int displays = 0;
+  for (const QString& name : parser.optionNames()) {
+    if (const auto request = program::DisplayRequestOf(QStringLiteral("--") + name)) {
+      c.display = *request;
+      ++displays;
+    }
+  }
+  if (displays > 1) {
+    c.error = QStringLiteral("--window, --fullscreen and --ask-display exclude each other");
+    return c;
+  }
+  c.ok = true;
+  return c;
+}
+
+// Help or the version: printed, and the program ends.
+std::optional<int> Answer(const CommandLine& c) {
+  if (c.help) {
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (c.version) {
     std::printf("otazovna %s\n", OTAZOVNA_VERSION);
     return 0;
   }
-  if (argc == 2 && a == "--help") {
-    std::printf(
-        "Usage: otazovna\n"
-        "       otazovna --help | --version\n"
-        "\n"
-        "A television-style quiz in Czech: fifteen questions to the top prize, three lifelines,\n"
-        "walking away, saved games and a qualifier round. The game takes no options.\n"
-        "\n"
-        "Its content (qst/, gfx/, sfx/, gfx.ini) is read from the program's own folder when that\n"
-        "folder holds it and can be written to; otherwise from the installed data folder, with\n"
-        "start.dat, logs/ and save/ kept in $XDG_DATA_HOME/otazovna (~/.local/share/otazovna).\n");
-    return 0;
-  }
-  std::fprintf(stderr, "otazovna: unknown option %s (try --help)\n", argv[1]);
-  return 2;
+  return std::nullopt;
+}
+
+// A normal run says nothing on the terminal: no decoder probing, no Qt debug lines.
+// Rules in QT_LOGGING_RULES are read after these, so they bring the messages back;
+// with them set, the start leaves FFmpeg's level as it is.
+void QuietTerminal() {
+  QLoggingCategory::setFilterRules(
+      QStringLiteral("*.debug=false\n"
+                     "*.info=false\n"
+                     "qt.multimedia*.warning=false\n"));
+  if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) av_log_set_level(AV_LOG_QUIET);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto answered = AnswerCommandLine(argc, argv)) return *answered;
+  QStringList raw;
+  for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+  // Before any display is opened, when the whole line is the game's own.
+  if (const CommandLine early = ReadCommandLine(raw); early.ok)
+    if (const auto answered = Answer(early)) return *answered;
   // MPEG-1 and AVI clips play through FFmpeg, without any other plugins.
   qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+  QuietTerminal();
   QApplication app(argc, argv);
+  // The window's class and the desktop entry name the same program.
   QApplication::setApplicationName(QStringLiteral("Otazovna"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.otazovna.Otazovna"));
+  const CommandLine line = ReadCommandLine(QCoreApplication::arguments());
+  if (!line.ok) {
+    std::fprintf(stderr, "otazovna: %s (try --help)\n", qPrintable(line.error));
+    return 2;
+  }
+  if (const auto answered = Answer(line)) return *answered;
+  frmStart2::Request = line.display;
+  // The clips are small enough for any processor; FFmpeg's hardware decoders would
+  // only open the X display again, and where it has no VDPAU driver (a Wayland
+  // desktop, a virtual display) that library prints its failure for every clip.
+  // Qt holds its own connection by now; nothing else of the game needs the name.
+  qunsetenv("DISPLAY");
   res::LoadBundledFonts();
   QApplication::setWindowIcon(res::ProgramIcon());
 

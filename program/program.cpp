@@ -37,6 +37,20 @@ void RegisterScreens(Stage& stage) {
   stage.Register<frmRules>("frmRules");
   stage.Bind<frmMenu>(Landmark::Menu);
   stage.Bind<frmSave>(Landmark::Save);
+  // F11 belongs to no screen: it switches between the window and full screen.
+  SharedState* vars = &stage.Context().vars;
+  stage.ProgramKey = [vars](int keyCode, int shift, bool down) {
+    if (keyCode != keys::kF11 || shift != 0) return false;
+    if (down) frmSplash::ToggleFullScreen(*vars);
+    return true;
+  };
+}
+
+std::optional<DisplayRequest> DisplayRequestOf(const QString& option) {
+  if (option == QLatin1String("--window")) return DisplayRequest::Window;
+  if (option == QLatin1String("--fullscreen")) return DisplayRequest::FullScreen;
+  if (option == QLatin1String("--ask-display")) return DisplayRequest::Ask;
+  return std::nullopt;
 }
 
 void Start(Stage& stage) {

@@ -1,8 +1,10 @@
 #pragma once
 // Program start shared by the game and the headless driver.
 #include <QString>
+#include <optional>
 
 class Stage;
+enum class DisplayRequest;
 
 namespace program {
 
@@ -12,6 +14,10 @@ void RegisterScreens(Stage& stage);
 // What a second copy of the game on the same program folder says before it ends.
 inline const QString kAlreadyRunning =
     QStringLiteral("Hra už běží. Z jedné složky lze najednou spustit jen jednu hru.");
+
+// The display options of the game and the driver, for one run: --window,
+// --fullscreen and --ask-display; any other text is none of them.
+std::optional<DisplayRequest> DisplayRequestOf(const QString& option);
 
 // Shows the program's first screen.
 void Start(Stage& stage);

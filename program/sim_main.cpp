@@ -1,10 +1,11 @@
-// otazovna-sim [--dir DIR] [--bare] < SCRIPT > JOURNAL
+// otazovna-sim [--dir DIR] [--bare] [--window | --fullscreen | --ask-display] < SCRIPT > JOURNAL
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
 
+#include "app/frmStart2.h"
 #include "media/display.h"
 #include "media/runtime.h"
 #include "media/virtual_backend.h"
@@ -25,8 +26,13 @@ int main(int argc, char** argv) {
       dir = QString::fromLocal8Bit(argv[++i]);
     } else if (a == "--bare") {
       bare = true;
+    } else if (const auto request = program::DisplayRequestOf(a);
+               request && frmStart2::Request == DisplayRequest::Stored) {
+      frmStart2::Request = *request;
     } else {
-      std::fprintf(stderr, "usage: otazovna-sim [--dir DIR] [--bare] < SCRIPT > JOURNAL\n");
+      std::fprintf(stderr,
+                   "usage: otazovna-sim [--dir DIR] [--bare] [--window | --fullscreen | --ask-display] < SCRIPT > "
+                   "JOURNAL\n");
       return 2;
     }
   }

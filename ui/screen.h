@@ -110,5 +110,6 @@ class Screen : public QObject {
 namespace keys {
 inline constexpr int kBack = 8, kEnter = 13, kEsc = 27, kSpace = 32, kDelete = 46;
 inline constexpr int kF1 = 112;  // F1 ... F12 = 112 ... 123
+inline constexpr int kF11 = kF1 + 10;
 inline constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
 }  // namespace keys

@@ -133,6 +133,7 @@ void Stage::PostInput(std::function<void()> deliver) {
 }
 
 void Stage::DeliverKeyDown(int keyCode, int shift) {
+  if (!(shift & keys::kAlt) && ProgramKey && ProgramKey(keyCode, shift, true)) return;
   Screen* s = InputScreen();
   if (!s || (shift & keys::kAlt)) return;
   s->KeyDown(keyCode, shift);
@@ -150,6 +151,7 @@ void Stage::DeliverKeyPress(int ascii) {
 }
 
 void Stage::DeliverKeyUp(int keyCode, int shift) {
+  if (!(shift & keys::kAlt) && ProgramKey && ProgramKey(keyCode, shift, false)) return;
   Screen* s = InputScreen();
   if (!s || (shift & keys::kAlt)) return;
   s->KeyUp(keyCode, shift);

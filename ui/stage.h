@@ -85,6 +85,10 @@ class Stage {
   void DeliverKeyDown(int keyCode, int shift);
   void DeliverKeyPress(int ascii);
   void DeliverKeyUp(int keyCode, int shift);
+
+  // A key the program answers itself, whichever screen is up: true takes the
+  // key (its press when `down`, its release otherwise) from the screens.
+  std::function<bool(int keyCode, int shift, bool down)> ProgramKey;
   void DeliverClick(const QString& controlName);
   void DeliverMove(const QString& controlName);
 

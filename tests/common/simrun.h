@@ -61,12 +61,15 @@ struct SimResult {
 // checks the outcome itself.
 enum class SimExpect { Clean, Anything };
 
-// `bare`: nothing is shown until the script says "show".
+// `bare`: nothing is shown until the script says "show"; `options` go to the
+// driver's command line as they are.
 inline SimResult RunSim(const QString& dir, const QString& script, bool bare, SimExpect expect = SimExpect::Clean,
+                        const QStringList& options = {},
                         std::source_location where = std::source_location::current()) {
   QProcess p;
   QStringList args{"--dir", dir};
   if (bare) args << "--bare";
+  args << options;
   p.start(QStringLiteral(OTAZOVNA_SIM), args);
   SimResult r;
   if (p.waitForStarted(10000)) {

@@ -1,32 +1,80 @@
 #!/usr/bin/env bash
-# Installs the game into a temporary prefix, makes it read-only, and plays from there
-# with the headless driver: content comes from the prefix, everything the game writes
-# lands in a temporary XDG_DATA_HOME, a saved game included. Also validates the desktop
-# files.
-#   install_test.sh BUILD_DIR
+# Installs the game stripped into a temporary prefix, makes it read-only, and plays from
+# there with the headless driver: content comes from the prefix, everything the game
+# writes lands in a temporary XDG_DATA_HOME, a saved game included. Also validates the
+# desktop files, the manual pages (they name the prefix) and the licence ids.
+#   install_test.sh BUILD_DIR [SIZE_LIMIT]   (bytes for bin/otazovna; 0: no limit)
 set -euo pipefail
 build="$1"
+size_limit="${2:-6291456}"
 work="$(mktemp -d)"
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 prefix="$work/prefix"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 
 for f in bin/otazovna bin/otazovna-qst lib/otazovna/otazovna-sim share/otazovna/gfx.ini \
          share/otazovna/qst share/otazovna/gfx share/otazovna/sfx \
          share/applications/org.otazovna.Otazovna.desktop share/metainfo/org.otazovna.Otazovna.metainfo.xml \
          share/icons/hicolor/48x48/apps/org.otazovna.Otazovna.png share/icons/hicolor/256x256/apps/org.otazovna.Otazovna.png \
-         share/otazovna/screenshots/question.png share/man/man6/otazovna.6; do
+         share/otazovna/screenshots/question.png share/man/man6/otazovna.6 share/man/man6/otazovna-qst.6 \
+         share/doc/otazovna/copyright share/doc/otazovna/fonts/liberation-sans.copyright \
+         share/doc/otazovna/fonts/dejavu-sans.copyright; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 [ -n "$(ls "$prefix/share/otazovna/qst")" ] || fail "no question files installed"
 desktop-file-validate "$prefix/share/applications/org.otazovna.Otazovna.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.otazovna.Otazovna.metainfo.xml"
 
-"$prefix/bin/otazovna" --version | grep -q '^otazovna ' || fail "--version"
-"$prefix/bin/otazovna" --help | grep -q -- '--version' || fail "--help"
-if "$prefix/bin/otazovna" --fullscreen >/dev/null 2>&1; then fail "an unknown option was accepted"; fi
+# Stripped programs; the game itself under 6 MB.
+for f in bin/otazovna bin/otazovna-qst lib/otazovna/otazovna-sim; do
+  file -b "$prefix/$f" | grep -q ', stripped' || fail "$f is not stripped: $(file -b "$prefix/$f")"
+done
+size="$(stat -c %s "$prefix/bin/otazovna")"
+[ "$size_limit" = 0 ] || [ "$size" -lt "$size_limit" ] || fail "bin/otazovna is $size bytes, over $size_limit"
+
+# The manual pages name the prefix they were installed under, render without a
+# warning, and tell of every option the game takes.
+for page in otazovna otazovna-qst; do
+  man="$prefix/share/man/man6/$page.6"
+  grep -q "$prefix/share/otazovna" "$man" || fail "$page.6 does not name $prefix/share/otazovna"
+  ! grep -q '@[A-Z_]*@\|/usr/local' "$man" || fail "$page.6: $(grep -n '@[A-Z_]*@\|/usr/local' "$man")"
+  warnings="$(LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z "$man" 2>&1)"
+  [ -z "$warnings" ] || fail "$page.6 does not render cleanly: $warnings"
+done
+for option in -h --help --version --window --fullscreen --ask-display; do
+  grep -qF -- "${option//-/\\-}" "$prefix/share/man/man6/otazovna.6" || fail "the manual leaves out $option"
+done
+
+# One licence: the metainfo's project_license is the copyright file's expression, and
+# every id in it has a License stanza there.
+license="$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' \
+  "$prefix/share/metainfo/org.otazovna.Otazovna.metainfo.xml")"
+[ "$license" = "$(sed -n 's/^SPDX-License-Identifier: //p' "$prefix/share/doc/otazovna/copyright")" ] ||
+  fail "project_license '$license' is not the copyright file's"
+for id in $(tr -s ' ()' '\n' <<<"$license" | grep -v -x 'AND\|OR\|WITH' | grep -v -x 'Font-exception-2.0'); do
+  grep -q "^License: $id\( \|$\)" "$prefix/share/doc/otazovna/copyright" || fail "no License stanza for $id"
+done
+grep -q '<developer_name>.' "$prefix/share/metainfo/org.otazovna.Otazovna.metainfo.xml" || fail "no developer named"
+# No made-up addresses where a real one would belong.
+placeholder="$(grep -rIn '\(://\|@\)[A-Za-z0-9.-]*\(example\|localhost\|invalid\)' "$prefix/share/applications" \
+  "$prefix/share/metainfo" "$prefix/share/man" "$prefix/share/doc/otazovna/copyright" || true)"
+[ -z "$placeholder" ] || fail "a placeholder address in $placeholder"
+
+"$prefix/bin/otazovna" --version | grep -q '^otazovna [0-9]' || fail "--version"
+"$prefix/bin/otazovna-qst" --version | grep -q '^otazovna-qst [0-9]' || fail "otazovna-qst --version"
+for help in -h --help; do
+  "$prefix/bin/otazovna" "$help" | grep -q -- '--ask-display' || fail "$help"
+done
+# A wrong command line ends with a word on stderr, before any window.
+for wrong in --bogus "--window --fullscreen" stray; do
+  # shellcheck disable=SC2086
+  if QT_QPA_PLATFORM=offscreen "$prefix/bin/otazovna" $wrong >"$work/out" 2>"$work/err"; then
+    fail "otazovna $wrong was accepted"
+  fi
+  grep -q 'try --help' "$work/err" || fail "otazovna $wrong: $(cat "$work/err")"
+done
 
 chmod -R a-w "$prefix"
 before="$(cd "$prefix" && find . -printf '%p %s %m\n' | sort | md5sum)"

@@ -432,6 +432,9 @@ class TestQst : public QObject {
     QTest::newRow("sources without folder") << QStringList{"check", "@", "--sources"} << 2 << "usage:";
     QTest::newRow("check missing sources") << QStringList{"check", "--sources", "@/none", "@"} << 3 << "no such folder";
     QTest::newRow("help") << QStringList{"--help"} << 0 << "exit status";
+    QTest::newRow("short help") << QStringList{"-h"} << 0 << "exit status";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "otazovna-qst " OTAZOVNA_VERSION "\n";
+    QTest::newRow("version with more") << QStringList{"--version", "x"} << 2 << "usage:";
     QTest::newRow("missing source") << QStringList{"import", "@/missing.tsv", "@/qst"} << 3 << "cannot read the source";
     QTest::newRow("source is a folder") << QStringList{"import", "@", "@/qst"} << 3 << "it is a folder";
     QTest::newRow("export missing folder") << QStringList{"export", "@/none"} << 3 << "no such folder";

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTest>
 
+#include "media/display.h"
 #include "media/real_backend.h"
 #include "media/virtual_backend.h"
 #include "menu/frmMenu.h"
@@ -191,6 +192,40 @@ class RealWindowTest : public QObject {
     QVERIFY(measure.horizontalAdvance(name) >= 2760);
     QTest::keyClicks(p.window.get(), "M");
     QCOMPARE(menu->txtJmeno->Text(), name);
+  }
+
+  // ---- F11 ----------------------------------------------------------------------------
+  // The real window goes to full screen and back, whichever screen is up, and the
+  // key reaches no screen: the name box being typed into takes nothing from it.
+  void f11SwitchesTheWindow() {
+    WindowedProgram p;
+    auto modes = std::make_unique<RealDisplayModes>();
+    QPointer<HostWindow> window = p.window.get();
+    modes->FullScreen = [window](bool full) {
+      if (window) window->SetFullScreen(full);
+    };
+    display::Install(std::move(modes));
+    p.vars.frmSplash.spusteno = kTrue;  // past the notice screen, in a window
+    frmMenu* menu = p.stage.Show<frmMenu>();
+    QVERIFY(menu);
+    p.Click(menu->lblNova, {1700, 200});
+    QTest::keyClicks(p.window.get(), "Jan");
+    QVERIFY(!p.window->isFullScreen());
+
+    p.Key(Qt::Key_F11);
+    QVERIFY(p.window->isFullScreen());
+    QCOMPARE(p.vars.frmSplash.FULL, kTrue);
+    p.Key(Qt::Key_F11);
+    QVERIFY(!p.window->isFullScreen());
+    QCOMPARE(p.vars.frmSplash.FULL, kFalse);
+    QCOMPARE(p.window->size(), QSize(640, 480));
+    // With a modifier it is no switch.
+    p.Key(Qt::Key_F11, Qt::ShiftModifier);
+    QVERIFY(!p.window->isFullScreen());
+
+    QCOMPARE(menu->txtJmeno->Text(), QStringLiteral("Jan"));
+    QVERIFY(menu->picSetNew->Visible());
+    display::Install(nullptr);
   }
 
   // ---- Alt combinations ----------------------------------------------------------------

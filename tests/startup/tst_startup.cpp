@@ -99,10 +99,19 @@ QString Field(const QString& dump, const QString& name) {
   return p.hasMatch() ? p.captured(1) : QStringLiteral("<none>");
 }
 
-Run Sim(const Folder& f, const QString& script) {
+Run Sim(const Folder& f, const QString& script, const QStringList& options = {},
+        std::source_location where = std::source_location::current()) {
   Run r;
-  static_cast<SimResult&>(r) = RunSim(f.dir.path(), script, false);
+  static_cast<SimResult&>(r) = RunSim(f.dir.path(), script, false, SimExpect::Clean, options, where);
   return r;
+}
+
+// The display sizes the journal shows, in order ("640 480", ...).
+QStringList Displays(const Run& r) {
+  QStringList sizes;
+  for (const auto& l : r.lines)
+    if (l.event.startsWith("display ")) sizes << l.event.mid(8);
+  return sizes;
 }
 
 QString Question(const QString& what) {
@@ -218,6 +227,118 @@ class StartupTest : public QObject {
       QCOMPARE(QFile::exists(f.Path("start.dat")), !before.isNull());
       if (!before.isNull()) QCOMPARE(ReadFile(f.Path("start.dat")), before);
     }
+  }
+
+  // --window and --fullscreen choose for one run without the dialog; --ask-display
+  // brings the dialog back. None of them changes start.dat by itself.
+  void displayOptionsHoldForOneRun_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("startDat");  // null: no file
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("dialog");
+    QTest::addColumn<QString>("full");    // FULL once the start-up runs (no dialog)
+    QTest::addColumn<QString>("preset");  // the dialog's option and box: "1 1" = Option1, ticked
+    QTest::newRow("window over 2-1") << QStringList{"--window"} << QByteArray("2-1\r\n") << 0 << false << "0"
+                                     << "";
+    QTest::newRow("window over 2-0") << QStringList{"--window"} << QByteArray("2-0\r\n") << 0 << false << "0"
+                                     << "";
+    QTest::newRow("full screen over 1-1") << QStringList{"--fullscreen"} << QByteArray("1-1\r\n") << 0 << false << "-1"
+                                          << "";
+    QTest::newRow("full screen, no file") << QStringList{"--fullscreen"} << QByteArray() << 0 << false << "-1"
+                                          << "";
+    QTest::newRow("ask over 1-1") << QStringList{"--ask-display"} << QByteArray("1-1\r\n") << 0 << true << "0"
+                                  << "1 1";
+    QTest::newRow("ask over 2-1") << QStringList{"--ask-display"} << QByteArray(" 2-1 \r\n") << 0 << true << "0"
+                                  << "2 1";
+    QTest::newRow("ask, no file") << QStringList{"--ask-display"} << QByteArray() << 0 << true << "0"
+                                  << "0 0";
+    QTest::newRow("two of them") << QStringList{"--window", "--fullscreen"} << QByteArray("1-1\r\n") << 2 << false << ""
+                                 << "";
+  }
+  void displayOptionsHoldForOneRun() {
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, startDat);
+    QFETCH(int, exitCode);
+    QFETCH(bool, dialog);
+    QFETCH(QString, full);
+    QFETCH(QString, preset);
+    Folder f;
+    f.Remove("start.dat");
+    if (!startDat.isNull()) f.Write("start.dat", startDat);
+    const Run r = Sim(f, "wait 10\ndump\nstate\n", options);
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.Journal()));
+    QCOMPARE(QFile::exists(f.Path("start.dat")), !startDat.isNull());
+    if (!startDat.isNull()) QCOMPARE(ReadFile(f.Path("start.dat")), startDat);
+    if (exitCode != 0) return;
+    QCOMPARE(r.Has("activate frmStart2"), dialog);
+    if (dialog) {
+      QCOMPARE(r.TimeOf("show frmStartUp"), -1);
+      const QString shown = QStringLiteral("%1 %2").arg(Field(r.Dump("frmStart2.Option1"), "value") == "1"   ? "1"
+                                                        : Field(r.Dump("frmStart2.Option2"), "value") == "1" ? "2"
+                                                                                                             : "0",
+                                                        Field(r.Dump("frmStart2.Check1"), "value"));
+      QCOMPARE(shown, preset);
+    } else {
+      QCOMPARE(r.TimeOf("show frmStartUp"), 0);
+      QCOMPARE(r.State("frmSplash.FULL"), full);
+    }
+  }
+
+  // The way back from "do not ask again": the dialog of --ask-display stores its answer.
+  void askDisplayStoresTheNewAnswer() {
+    Folder f;
+    f.Write("start.dat", "1-1\r\n");
+    const Run r = Sim(f, "wait 10\nclick Option2\nclick Check1\nkey Enter\nwait 10\nstate\n", {"--ask-display"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
+    QCOMPARE(ReadFile(f.Path("start.dat")), QByteArray("2-0\r\n"));
+    QCOMPARE(r.State("frmSplash.FULL"), QStringLiteral("-1"));
+    // Without the option the next start asks, as the stored line says.
+    const Run next = Sim(f, "wait 10\ndump\n");
+    QVERIFY(next.Has("activate frmStart2"));
+    QCOMPARE(Field(next.Dump("frmStart2.Option2"), "value"), QStringLiteral("1"));
+  }
+
+  // F11 switches between the window and full screen at any moment of the run; the
+  // end of the run puts the desktop back as it was, and start.dat stays as it is.
+  void f11SwitchesForThisRun_data() {
+    QTest::addColumn<QByteArray>("startDat");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("displays");  // every display change of the run, in order
+    QTest::addColumn<QString>("full");          // FULL on the menu, after the keys
+    const QString quit = QStringLiteral("wait 10\nstate\nclick lblKonec\nwait 10000\n");
+    QTest::newRow("window, F11 once") << QByteArray("1-1\r\n") << kToMenu + "key F11\n" + quit
+                                      << QStringList{"640 480", "1024 768"} << "-1";
+    QTest::newRow("window, F11 twice") << QByteArray("1-1\r\n") << kToMenu + "key F11\nwait 10\nkey F11\n" + quit
+                                       << QStringList{"640 480", "1024 768"} << "0";
+    QTest::newRow("window, F11 three times")
+        << QByteArray("1-1\r\n") << kToMenu + "key F11\nwait 10\nkey F11\nwait 10\nkey F11\n" + quit
+        << QStringList{"640 480", "1024 768", "640 480", "1024 768"} << "-1";
+    QTest::newRow("full screen, F11 once")
+        << QByteArray("2-1\r\n") << kToMenu + "key F11\n" + quit << QStringList{"640 480", "1024 768"} << "0";
+    QTest::newRow("full screen, F11 twice") << QByteArray("2-1\r\n") << kToMenu + "key F11\nwait 10\nkey F11\n" + quit
+                                            << QStringList{"640 480", "1024 768", "640 480", "1024 768"} << "-1";
+    // Before the notice screen the key changes the choice the notice screen applies.
+    QTest::newRow("window, F11 in the start-up")
+        << QByteArray("1-1\r\n") << "wait 50\nkey F11\n" + kToMenu + quit << QStringList{"640 480", "1024 768"} << "-1";
+    QTest::newRow("Shift+F11 is no switch")
+        << QByteArray("1-1\r\n") << kToMenu + "key Shift+F11\n" + quit << QStringList{} << "0";
+  }
+  void f11SwitchesForThisRun() {
+    QFETCH(QByteArray, startDat);
+    QFETCH(QString, script);
+    QFETCH(QStringList, displays);
+    QFETCH(QString, full);
+    Folder f;
+    f.Write("start.dat", startDat);
+    const Run r = Sim(f, script);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
+    QVERIFY2(r.Has("exit"), qPrintable(r.Journal()));
+    QCOMPARE(Displays(r), displays);
+    QCOMPARE(r.State("frmSplash.FULL"), full);
+    // No switch before the notice screen; every one before the program ends.
+    if (!displays.isEmpty()) QVERIFY(r.TimeOf("display ") >= r.TimeOf("show frmSplash"));
+    QVERIFY(r.Find("display ") < r.Find("exit"));
+    QCOMPARE(ReadFile(f.Path("start.dat")), startDat);
   }
 
   // ---- the start-up checks ------------------------------------------------------------

@@ -12,7 +12,7 @@ const char kUsage[] =
     "usage: otazovna-qst import SOURCE... QSTDIR\n"
     "       otazovna-qst export [--sources SRCDIR] QSTDIR\n"
     "       otazovna-qst check [--strict] [--sources SRCDIR] QSTDIR\n"
-    "       otazovna-qst --help\n";
+    "       otazovna-qst --help | --version\n";
 
 const char kHelp[] =
     "\n"
@@ -128,6 +128,11 @@ int main(int argc, char** argv) {
   if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
     std::fputs(kUsage, stdout);
     std::fputs(kHelp, stdout);
+    return qst::kOk;
+  }
+  if (command == QLatin1String("--version")) {
+    if (!args.isEmpty()) return Usage();
+    std::printf("otazovna-qst %s\n", OTAZOVNA_VERSION);
     return qst::kOk;
   }
 
