@@ -15,7 +15,7 @@
 // The bare runs of the main game.
 inline SimResult RunSim(const QString& dir, const QString& script, SimExpect expect = SimExpect::Clean,
                         std::source_location where = std::source_location::current()) {
-  return RunSim(dir, script, true, expect, where);
+  return RunSim(dir, script, true, expect, {}, where);
 }
 
 // A program folder with one question per level (number 001, right answer B)

@@ -99,10 +99,10 @@ QString Field(const QString& dump, const QString& name) {
   return p.hasMatch() ? p.captured(1) : QStringLiteral("<none>");
 }
 
-Run Sim(const Folder& f, const QString& script, const QStringList& options = {},
+Run Sim(const Folder& f, const QString& script, const QStringList& options = {}, SimExpect expect = SimExpect::Clean,
         std::source_location where = std::source_location::current()) {
   Run r;
-  static_cast<SimResult&>(r) = RunSim(f.dir.path(), script, false, SimExpect::Clean, options, where);
+  static_cast<SimResult&>(r) = RunSim(f.dir.path(), script, false, expect, options, where);
   return r;
 }
 
@@ -265,7 +265,7 @@ class StartupTest : public QObject {
     Folder f;
     f.Remove("start.dat");
     if (!startDat.isNull()) f.Write("start.dat", startDat);
-    const Run r = Sim(f, "wait 10\ndump\nstate\n", options);
+    const Run r = Sim(f, "wait 10\ndump\nstate\n", options, exitCode == 0 ? SimExpect::Clean : SimExpect::Anything);
     QVERIFY2(r.exitCode == exitCode, qPrintable(r.Journal()));
     QCOMPARE(QFile::exists(f.Path("start.dat")), !startDat.isNull());
     if (!startDat.isNull()) QCOMPARE(ReadFile(f.Path("start.dat")), startDat);
