@@ -13,6 +13,10 @@ void RegisterScreens(Stage& stage);
 inline const QString kAlreadyRunning =
     QStringLiteral("Hra už běží. Z jedné složky lze najednou spustit jen jednu hru.");
 
+// Removes what writes cut short by a killed game left in the player's folder
+// (its own temporary files only). Run once the folder is this game's alone.
+void RemoveStaleTemporaries(const QString& dataDir);
+
 // Shows the program's first screen.
 void Start(Stage& stage);
 

@@ -19,18 +19,41 @@ std::optional<QByteArray> ReadHead(const QString& path, qint64 maxBytes);
 // are looked at; of a longer line only its first `keep` bytes are kept.
 std::optional<QByteArray> ReadFirstLine(const QString& path, qint64 keep, qint64 scanLimit);
 
+// The whole of a regular file, however long; nullopt when the path is no
+// regular file or cannot be read to its end.
+std::optional<QByteArray> ReadAll(const QString& path);
+
 // Up to `maxLines` lines, each cut to `keepPerLine` bytes (the rest of a line is
 // dropped unread as far as possible); reading stops after `scanLimit` bytes.
 std::optional<QList<QByteArray>> ReadLines(const QString& path, int maxLines, qint64 keepPerLine, qint64 scanLimit);
 
 // Replaces `path` with `data` through a temporary file in the same folder and a
 // rename: the file is whole or not written at all. A symbolic link in its place
-// is replaced by the file, never followed; an existing file keeps its mode.
-bool WriteWhole(const QString& path, const QByteArray& data);
+// is replaced by the file, never followed; an existing file keeps its mode, with
+// read and write for its owner (what the game writes it must read again). On
+// failure `error` (if given) holds the system's error number.
+bool WriteWhole(const QString& path, const QByteArray& data, int* error = nullptr);
 
-// Gives the owner write permission if the regular file lacks it; nothing else
-// changes and a link is never followed. False when the path is no such file.
-bool AddOwnerWrite(const QString& path);
+// The name of a temporary file the game makes in its folders: WriteWhole's
+// "<name>.tmp<pid>-<n>" beside start.dat, a log or a slot, and the write probe's
+// ".write-test-XXXXXX". A process killed at the wrong moment leaves one behind.
+bool IsOwnTemporary(const QString& fileName);
+// The prefix of the write probe's temporary files.
+inline constexpr char kWriteProbePrefix[] = ".write-test-";
+// Removes the temporaries a cut-short write left in `folder` (its own files only,
+// never folders or links, nothing else); returns how many went.
+int RemoveStaleTemporaries(const QString& folder);
+
+// Whether this process could remove the regular file: its folder lets files be
+// made and removed (asked of the file system with a probe file, since mode bits
+// say nothing for root or a read-only mount) and the file is not marked
+// immutable or append-only.
+bool CanRemove(const QString& path);
+
+// Gives the owner read and write permission if the regular file lacks either;
+// nothing else changes and a link is never followed. False when the path is no
+// such file.
+bool AddOwnerReadWrite(const QString& path);
 
 // One running game per program folder: the folder itself is locked while the
 // lock lives. The system drops the lock with the process, so a crashed game

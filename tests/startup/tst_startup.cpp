@@ -307,6 +307,33 @@ class StartupTest : public QObject {
     }
   }
 
+  void filesTheOwnerCannotReadAreMadeReadable() {
+    // Mode 000 or write-only: after a start the owner may read and write them
+    // again (0600), and other bits stay.
+    Folder f;
+    const struct {
+      const char* file;
+      QFile::Permissions before;
+      QFile::Permissions after;
+    } cases[] = {
+        {"start.dat", {}, QFile::ReadOwner | QFile::WriteOwner},
+        {"logs/04.log", {}, QFile::ReadOwner | QFile::WriteOwner},
+        {"logs/F3.log", QFile::WriteOwner | QFile::ReadGroup, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup},
+    };
+    f.Write("logs/04.log", "1\r\n");
+    f.Write("logs/F3.log", "1\r\n");
+    for (const auto& c : cases) QVERIFY(QFile::setPermissions(f.Path(c.file), c.before));
+    const Run r = Sim(f, "wait 1500\n");
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
+    QVERIFY(r.Has("show frmSplash"));
+    for (const auto& c : cases) {
+      const QFile::Permissions mask = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                      QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                      QFile::ExeOther;
+      QVERIFY2((QFile::permissions(f.Path(c.file)) & mask) == c.after, c.file);
+    }
+  }
+
   void cleanRunTakesItsPauses() {
     Folder f;
     f.Write("logs/03.log", "1\r\n");
