@@ -626,6 +626,33 @@ class StartupTest : public QObject {
     QCOMPARE(Field(middle.Dump("frmMenu.txtJmeno", 1), "text"), inMiddle.left(inMiddle.size() - 2) + "ii");
   }
 
+  // A slot holds 40 characters of a name: characters that take no width (which
+  // the measured width never stops) end there as well, pasted by the thousand.
+  void nameStopsAtWhatASlotHolds_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("kept");
+    const QString zeroWidth(8000, QChar(0x200B));
+    const QString marks(8000, QChar(0x0301));
+    QTest::newRow("8000 zero-width spaces pasted") << "clipboard Jana" + zeroWidth + "\nkey Ctrl+V\n"
+                                                   << "Jana" + zeroWidth.left(36);
+    // A letter and its first mark make one character of the slot.
+    QTest::newRow("8000 combining marks pasted") << "clipboard a" + marks + "\nkey Ctrl+V\n"
+                                                 << "a" + marks.left(40);
+    QTest::newRow("narrow letters typed, spaces around are free") << "type   " + QString(45, 'i') + "\n"
+                                                                  << "  " + QString(40, 'i');
+  }
+  void nameStopsAtWhatASlotHolds() {
+    QFETCH(QString, entry);
+    QFETCH(QString, kept);
+    // The narrow letters alone would still fit the measured width.
+    const QFontMetricsF fm(res::TwipFont("MS Sans Serif", 12));
+    QVERIFY(fm.horizontalAdvance("  " + QString(41, 'i')) < 2760);
+    Folder f;
+    const Run r = Sim(f, kToMenu + "click lblNova\n" + entry + "wait 10\ndump txtJmeno\nkey Enter\nwait 10\nstate\n");
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal().left(2000)));
+    QCOMPARE(Field(r.Dump("frmMenu.txtJmeno"), "text"), kept);
+  }
+
   void nameLosesOnlySpaces_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("name");  // empty: not accepted
