@@ -116,7 +116,7 @@ bool WriteSlot(const QString& path, const SavedGameRecord& r, QString* why) {
     return false;
   };
   const QFileInfo info(path);
-  QByteArray beyond;  // what a longer file holds after the record
+  bool replaceHead = false;  // a file already there keeps what it holds after the record
   if (info.isSymLink()) {
     // A link in the slot's place is replaced by the slot itself: what it points
     // to is neither read nor changed.
@@ -128,14 +128,16 @@ bool WriteSlot(const QString& path, const SavedGameRecord& r, QString* why) {
     constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (!info.isWritable() || !(info.permissions() & kAnyWrite))
       return fail(QStringLiteral("Soubor %1 je jen pro čtení.").arg(info.fileName()));
-    const auto old = files::ReadAll(path);
-    if (!old) return fail(QStringLiteral("Soubor %1 nelze přečíst.").arg(info.fileName()));
-    beyond = old->mid(kSavedGameRecordSize);
+    replaceHead = true;
   }
   if (!info.dir().exists()) return fail(QStringLiteral("Chybí složka %1.").arg(info.dir().dirName()));
   // Through a temporary file and a rename: the slot is whole or not written at all.
   int error = 0;
-  if (!files::WriteWhole(path, Serialize(r) + beyond, &error)) return fail(WriteFailure(error, info.dir().dirName()));
+  bool readError = false;
+  const bool written = replaceHead ? files::ReplaceHead(path, Serialize(r), &error, &readError)
+                                   : files::WriteWhole(path, Serialize(r), &error);
+  if (readError) return fail(QStringLiteral("Soubor %1 nelze přečíst.").arg(info.fileName()));
+  if (!written) return fail(WriteFailure(error, info.dir().dirName()));
   return true;
 }
 

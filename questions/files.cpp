@@ -86,19 +86,6 @@ std::optional<QByteArray> ReadHead(const QString& path, qint64 maxBytes) {
   return out;
 }
 
-std::optional<QByteArray> ReadAll(const QString& path) {
-  Fd fd(OpenRegular(path));
-  if (fd.get() < 0) return std::nullopt;
-  QByteArray out;
-  char buf[64 * 1024];
-  for (;;) {
-    const ssize_t got = ReadSome(fd.get(), buf, sizeof buf);
-    if (got < 0) return std::nullopt;
-    if (got == 0) return out;
-    out.append(buf, got);
-  }
-}
-
 std::optional<QList<QByteArray>> ReadLines(const QString& path, int maxLines, qint64 keepPerLine, qint64 scanLimit) {
   Fd fd(OpenRegular(path));
   if (fd.get() < 0) return std::nullopt;
@@ -141,7 +128,27 @@ std::optional<QByteArray> ReadFirstLine(const QString& path, qint64 keep, qint64
   return lines->isEmpty() ? QByteArray() : lines->front();
 }
 
-bool WriteWhole(const QString& path, const QByteArray& data, int* error) {
+namespace {
+
+// Writes all of `n` bytes; false with errno set when the system takes no more.
+bool WriteFully(int fd, const char* bytes, qint64 n) {
+  qint64 done = 0;
+  while (done < n) {
+    errno = 0;
+    const ssize_t put = ::write(fd, bytes + done, static_cast<size_t>(n - done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      if (errno == 0) errno = EIO;
+      return false;
+    }
+    done += put;
+  }
+  return true;
+}
+
+// Replaces `path` through a temporary file with `data` and, when `tailFd` is an
+// open file, everything that file holds from its current offset on.
+bool WriteThroughTemporary(const QString& path, const QByteArray& data, int tailFd, int* error, bool* readError) {
   auto failed = [error](int e) {
     if (error) *error = e;
     return false;
@@ -175,15 +182,21 @@ bool WriteWhole(const QString& path, const QByteArray& data, int* error) {
   };
   bool ok = true;
   if (keepMode) ok = step(::fchmod(fd, mode) == 0);
-  qint64 done = 0;
-  while (ok && done < data.size()) {
-    errno = 0;
-    const ssize_t put = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0)
-      ok = step(false);
-    else
-      done += put;
+  ok = ok && step(WriteFully(fd, data.constData(), data.size()));
+  if (ok && tailFd >= 0) {
+    // The rest of the old file follows as it stands, a piece at a time, however long.
+    char buf[64 * 1024];
+    for (;;) {
+      errno = 0;
+      const ssize_t got = ReadSome(tailFd, buf, sizeof buf);
+      if (got < 0) {
+        if (readError) *readError = true;
+        ok = step(false);
+        break;
+      }
+      if (got == 0) break;
+      if (!(ok = step(WriteFully(fd, buf, got)))) break;
+    }
   }
   ok = ok && step(::fsync(fd) == 0);
   ok = step(::close(guard.release()) == 0) && ok;
@@ -193,6 +206,22 @@ bool WriteWhole(const QString& path, const QByteArray& data, int* error) {
     return failed(why);
   }
   return true;
+}
+
+}  // namespace
+
+bool WriteWhole(const QString& path, const QByteArray& data, int* error) {
+  return WriteThroughTemporary(path, data, -1, error, nullptr);
+}
+
+bool ReplaceHead(const QString& path, const QByteArray& head, int* error, bool* readError) {
+  Fd old(OpenRegular(path));
+  if (old.get() < 0 || ::lseek(old.get(), head.size(), SEEK_SET) < 0) {
+    if (error) *error = errno;
+    if (readError) *readError = true;
+    return false;
+  }
+  return WriteThroughTemporary(path, head, old.get(), error, readError);
 }
 
 bool IsOwnTemporary(const QString& fileName) {

@@ -19,10 +19,6 @@ std::optional<QByteArray> ReadHead(const QString& path, qint64 maxBytes);
 // are looked at; of a longer line only its first `keep` bytes are kept.
 std::optional<QByteArray> ReadFirstLine(const QString& path, qint64 keep, qint64 scanLimit);
 
-// The whole of a regular file, however long; nullopt when the path is no
-// regular file or cannot be read to its end.
-std::optional<QByteArray> ReadAll(const QString& path);
-
 // Up to `maxLines` lines, each cut to `keepPerLine` bytes (the rest of a line is
 // dropped unread as far as possible); reading stops after `scanLimit` bytes.
 std::optional<QList<QByteArray>> ReadLines(const QString& path, int maxLines, qint64 keepPerLine, qint64 scanLimit);
@@ -33,6 +29,12 @@ std::optional<QList<QByteArray>> ReadLines(const QString& path, int maxLines, qi
 // read and write for its owner (what the game writes it must read again). On
 // failure `error` (if given) holds the system's error number.
 bool WriteWhole(const QString& path, const QByteArray& data, int* error = nullptr);
+
+// As WriteWhole for an existing regular file whose first head.size() bytes
+// `head` replaces: every byte the file holds after them follows unchanged,
+// however many (copied a piece at a time, never all held at once). On failure
+// the file is as it was; `readError` tells that the old file could not be read.
+bool ReplaceHead(const QString& path, const QByteArray& head, int* error = nullptr, bool* readError = nullptr);
 
 // The name of a temporary file the game makes in its folders: WriteWhole's
 // "<name>.tmp<pid>-<n>" beside start.dat, a log or a slot, and the write probe's
