@@ -14,8 +14,8 @@
 
 #include "app/frmStartUp.h"
 #include "core/twips.h"
-#include "questions/spaces.h"
 #include "questions/files.h"
+#include "questions/spaces.h"
 #include "resources/fonts.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
@@ -47,7 +47,7 @@ StartChoice ParseStartLine(const QByteArray& firstLine) {
 
 StartChoice ReadStartFile(const QString& path) {
   if (!files::IsRegularFile(path)) return {};
-  files::AddOwnerWrite(path);
+  files::AddOwnerReadWrite(path);
   const auto line = files::ReadFirstLine(path, kStartLineLimit, kStartLineLimit);
   if (!line) return {};
   return ParseStartLine(*line);

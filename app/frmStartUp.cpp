@@ -8,8 +8,8 @@
 #include "core/manifest.h"
 #include "core/twips.h"
 #include "questions/bank.h"
-#include "questions/spaces.h"
 #include "questions/files.h"
+#include "questions/spaces.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
 
@@ -194,11 +194,11 @@ void frmStartUp::RunChecks() {
   // The rotation logs must stay writable; a missing one is written anew by the draw.
   for (int i = 1; i <= 15; ++i) {
     const QString p = qbank::MainLogPath(rt.DataDir(), i);
-    files::AddOwnerWrite(p);
+    files::AddOwnerReadWrite(p);
   }
   for (int g = 1; g <= 5; ++g) {
     const QString p = qbank::QualifierLogPath(rt.DataDir(), g);
-    files::AddOwnerWrite(p);
+    files::AddOwnerReadWrite(p);
   }
   rt.Pause(200);
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <cerrno>
 
 #include "core/prizes.h"
 #include "questions/files.h"
@@ -14,8 +15,23 @@
 namespace saves {
 
 namespace {
-// A slot holds one record; more than this beyond it is not carried over.
-constexpr int kSlotKeepLimit = 64 * 1024;
+
+// Why a file could not be written into folder `dir`, from the system's error number.
+QString WriteFailure(int error, const QString& dir) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return QStringLiteral("Na disku už není místo.");
+    case EROFS:
+      return QStringLiteral("Složka %1 je jen pro čtení.").arg(dir);
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("Do složky %1 nelze zapisovat.").arg(dir);
+    default:
+      return QStringLiteral("Zápis do složky %1 se nezdařil.").arg(dir);
+  }
+}
+
 }  // namespace
 
 QString StoreableName(const QString& name) {
@@ -100,7 +116,7 @@ bool WriteSlot(const QString& path, const SavedGameRecord& r, QString* why) {
     return false;
   };
   const QFileInfo info(path);
-  QByteArray beyond;  // what a longer file holds after the record
+  bool replaceHead = false;  // a file already there keeps what it holds after the record
   if (info.isSymLink()) {
     // A link in the slot's place is replaced by the slot itself: what it points
     // to is neither read nor changed.
@@ -112,15 +128,32 @@ bool WriteSlot(const QString& path, const SavedGameRecord& r, QString* why) {
     constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (!info.isWritable() || !(info.permissions() & kAnyWrite))
       return fail(QStringLiteral("Soubor %1 je jen pro čtení.").arg(info.fileName()));
-    const auto old = files::ReadHead(path, kSlotKeepLimit);
-    if (!old) return fail(QStringLiteral("Soubor %1 nelze přečíst.").arg(info.fileName()));
-    beyond = old->mid(kSavedGameRecordSize);
+    replaceHead = true;
   }
   if (!info.dir().exists()) return fail(QStringLiteral("Chybí složka %1.").arg(info.dir().dirName()));
   // Through a temporary file and a rename: the slot is whole or not written at all.
-  if (!files::WriteWhole(path, Serialize(r) + beyond))
-    return fail(QStringLiteral("Do složky %1 nelze zapisovat.").arg(info.dir().dirName()));
+  int error = 0;
+  bool readError = false;
+  const bool written = replaceHead ? files::ReplaceHead(path, Serialize(r), &error, &readError)
+                                   : files::WriteWhole(path, Serialize(r), &error);
+  if (readError) return fail(QStringLiteral("Soubor %1 nelze přečíst.").arg(info.fileName()));
+  if (!written) return fail(WriteFailure(error, info.dir().dirName()));
   return true;
+}
+
+std::optional<SavedGameRecord> ResumableGame(const QString& path, QString* why) {
+  auto fail = [why](const QString& reason) -> std::optional<SavedGameRecord> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  const QString name = QFileInfo(path).fileName();
+  const auto read = ReadSlot(path);
+  if (!read) return fail(QStringLiteral("Soubor %1 nelze přečíst.").arg(name));
+  if (read->bytesRead < kSavedGameRecordSize || read->record.NextQuestion < 2 || read->record.NextQuestion > 15)
+    return fail(QStringLiteral("Soubor %1 je poškozený.").arg(name));
+  if (!files::CanRemove(path))
+    return fail(QStringLiteral("Soubor %1 nelze smazat, a uloženou hru lze načíst jen jednou.").arg(name));
+  return read->record;
 }
 
 QString LongDate(const QString& stored) {

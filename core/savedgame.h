@@ -50,6 +50,12 @@ struct SlotRead {
   int bytesRead = 0;  // how much of the record the file really held
 };
 std::optional<SlotRead> ReadSlot(const QString& path);
+// The game in a slot, when it can be resumed: the whole record read, a question
+// 2 ... 15 to go on at, and the file can be removed once the game is on again
+// (a saved game is resumed once). Otherwise nullopt and `why` (if given) says
+// in Czech what stands in the way; the slot is left as it is.
+std::optional<SavedGameRecord> ResumableGame(const QString& path, QString* why = nullptr);
+
 // Writes the 63 bytes at offset 0 of the slot, whole or not at all (through a
 // temporary file that replaces the slot only when complete; a link in its
 // place is replaced, never written through). Whatever a

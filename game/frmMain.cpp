@@ -74,6 +74,7 @@ void frmMain::Load() {
   imgNDiv->SetPicture("N-div");
   imgNTel->SetPicture("N-tel");
 
+  ResumedSlot.clear();
   if (Vars().frmLoad.NactenaHra == kTrue && !ResumeSavedGame()) {
     // The slot could not be used: a fresh game from the first question.
     Vars().frmLoad.NactenaHra = kFalse;
@@ -95,14 +96,14 @@ void frmMain::Load() {
 bool frmMain::ResumeSavedGame() {
   auto& v = Vars().frmMain;
   const QString path = saves::SlotPath(Rt().DataDir(), Vars().frmLoad.LoadPos);
-  const auto read = saves::ReadSlot(path);
-  if (!read) return false;  // gone or unreadable
+  // Gone, damaged or not removable since the load screen looked: left as it is.
+  const auto game = saves::ResumableGame(path);
+  if (!game) return false;
   Rt().DoEvents();
-  // A saved game can be resumed only once: the slot goes as soon as it is read.
-  QFile::remove(path);
-  Rt().Log("resumed " + Rt().JournalPath(path));
-  const saves::SavedGameRecord& r = read->record;
-  if (read->bytesRead < saves::kSavedGameRecordSize || r.NextQuestion < 2 || r.NextQuestion > 15) return false;
+  // A saved game can be resumed only once: the slot goes as soon as the game
+  // is on again, with its first question up.
+  ResumedSlot = path;
+  const saves::SavedGameRecord& r = *game;
   Vars().frmMenu.PlayerName = TrimSpaces(r.SavedName);
   v.N5050 = r.FiftyFiftyLeft;
   v.NDivaci = r.AudienceLeft;
@@ -170,7 +171,7 @@ void frmMain::NacistOtazku() {
   v.SouborOtazky = drawn.path;
   rt.Log("question " + rt.JournalPath(drawn.path));
 
-  if (auto rec = qbank::ReadQuestionFile(v.SouborOtazky)) CurrentQuestion = *rec;  // else the previous one stays
+  CurrentQuestion = qbank::ParseQuestion(drawn.bytes);  // as the draw read it
   lblZadani->SetCaption(TrimSpaces(CurrentQuestion.QuestionText));
   lblA->SetCaption(TrimSpaces(CurrentQuestion.AnswerA));
   lblB->SetCaption(TrimSpaces(CurrentQuestion.AnswerB));
@@ -191,6 +192,11 @@ void frmMain::NacistOtazku() {
   RevealTick();
   tmrZobrazeniOtazky->SetInterval(1000);
   tmrZobrazeniOtazky->Start();
+  if (!ResumedSlot.isEmpty()) {
+    QFile::remove(ResumedSlot);
+    rt.Log("resumed " + rt.JournalPath(ResumedSlot));
+    ResumedSlot.clear();
+  }
 }
 
 void frmMain::EndWithoutQuestions() {

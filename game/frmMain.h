@@ -119,4 +119,6 @@ class frmMain : public Screen {
   } phone_;
   AudienceVote Vote;     // as the graph shows it
   bool Loading = false;  // inside the screen load, while the caller is still handing over
+  // The slot of a resumed game; it goes once that game's first question is up.
+  QString ResumedSlot;
 };

@@ -1,8 +1,16 @@
 #include "media/folders.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cerrno>
+
+#include "questions/files.h"
 
 #ifndef OTAZOVNA_INSTALLED_DATADIR
 #define OTAZOVNA_INSTALLED_DATADIR ""
@@ -24,8 +32,30 @@ bool HoldsContent(const QString& dir) {
 // Asks the file system itself: permission bits say nothing for root or read-only mounts.
 bool CanWriteInto(const QString& dir) {
   if (!QFileInfo(dir).isDir()) return false;
-  QTemporaryFile probe(dir + "/.write-test-XXXXXX");
+  QTemporaryFile probe(dir + "/" + files::kWriteProbePrefix + "XXXXXX");
   return probe.open();
+}
+
+// mkdir -p by the bytes of the path.
+bool MakeNativePath(const QByteArray& path) {
+  for (qsizetype at = path.indexOf('/', 1);; at = path.indexOf('/', at + 1)) {
+    const QByteArray part = at < 0 ? path : path.left(at);
+    if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST) return false;
+    if (at < 0) break;
+  }
+  struct stat st {};
+  return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A name for the folder at `path` that Qt can hold: the descriptor of the open
+// folder in /proc. Empty when there is none.
+QString FolderByDescriptor(const QByteArray& path) {
+  const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return QString();
+  const QString name = QStringLiteral("/proc/self/fd/%1").arg(fd);
+  if (QFileInfo(name).isDir()) return name;  // stays open for the run
+  ::close(fd);
+  return QString();
 }
 
 }  // namespace
@@ -55,13 +85,23 @@ GameFolders ResolveGameFolders(const FolderCandidates& where) {
       break;
     }
   }
-  const QString base = !where.xdgDataHome.isEmpty() && QDir::isAbsolutePath(where.xdgDataHome)
-                           ? where.xdgDataHome
-                           : where.home + "/.local/share";
-  f.data = QDir::cleanPath(base + "/otazovna");
-  bool made = QDir().mkpath(f.data);
-  for (const char* sub : {"logs", "save"}) made = QDir().mkpath(f.data + "/" + sub) && made;
-  f.dataWritable = made && CanWriteInto(f.data) && CanWriteInto(f.data + "/save");
+  const QByteArray base = where.xdgDataHome.startsWith('/') ? where.xdgDataHome : where.home + "/.local/share";
+  const QByteArray native = base + "/otazovna";
+  bool made;
+  if (QFile::encodeName(QFile::decodeName(native)) == native) {
+    f.data = QDir::cleanPath(QFile::decodeName(native));
+    made = QDir().mkpath(f.data);
+  } else {
+    made = MakeNativePath(native);
+    f.data = FolderByDescriptor(native);
+    f.dataShown = QFile::decodeName(native);  // as near as a text gets
+    made = made && !f.data.isEmpty();
+    if (f.data.isEmpty()) f.data = QStringLiteral("/proc/self/fd/-1");  // names nothing: nothing is written elsewhere
+  }
+  const bool saveMade = made && QDir().mkpath(f.data + "/save");
+  const bool logsMade = made && QDir().mkpath(f.data + "/logs");
+  f.dataWritable = saveMade && CanWriteInto(f.data) && CanWriteInto(f.data + "/save");
+  f.logsWritable = logsMade && CanWriteInto(f.data + "/logs");
   return f;
 }
 
@@ -71,7 +111,8 @@ FolderCandidates DefaultFolderCandidates(const QString& programDir) {
   c.installedData << QDir::cleanPath(programDir + "/../share/otazovna")
                   << QDir::cleanPath(programDir + "/../../share/otazovna");
   if (*OTAZOVNA_INSTALLED_DATADIR) c.installedData << QString::fromUtf8(OTAZOVNA_INSTALLED_DATADIR);
-  c.xdgDataHome = qEnvironmentVariable("XDG_DATA_HOME");
-  c.home = QDir::homePath();
+  c.xdgDataHome = qgetenv("XDG_DATA_HOME");
+  c.home = qgetenv("HOME");
+  if (c.home.isEmpty()) c.home = QFile::encodeName(QDir::homePath());
   return c;
 }

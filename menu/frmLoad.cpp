@@ -1,6 +1,7 @@
 #include "menu/frmLoad.h"
 
 #include "app/frmAnim.h"
+#include "core/savedgame.h"
 #include "game/frmMain.h"
 #include "menu/frmMenu.h"
 #include "resources/bitmaps.h"
@@ -37,6 +38,14 @@ void frmLoad::Load() {
 void frmLoad::RowClick(int row) {
   if (!rows_.Occupied(row) || rows_.Busy) return;
   auto& rt = Rt();
+  // Only a game that can go on, and go on once, is picked; any other stays
+  // in its slot and the list stays up.
+  QString why;
+  if (!saves::ResumableGame(saves::SlotPath(rt.DataDir(), row + 1), &why)) {
+    rt.MessageBox(QStringLiteral("chyba"), QStringLiteral("Hru z pozice %1 nelze načíst.\r\n%2").arg(row + 1).arg(why),
+                  MsgButtons::Ok, MsgIcon::Error);
+    return;
+  }
   rt.DoEvents();
   rows_.Busy = true;
   Vars().frmLoad.NactenaHra = kTrue;

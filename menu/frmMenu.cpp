@@ -188,11 +188,16 @@ void frmMenu::ShowModeMark() {
 
 void frmMenu::NameChanged() {
   // One more character fits while the name, measured in the 12-pt font, is
-  // narrower than the limit; deleting always works.
+  // narrower than the limit and a slot could still hold it; deleting always
+  // works. A slot keeps the name's first 40 characters (without the spaces
+  // around it, a letter and its marks as one), so characters without a width,
+  // zero-width or combining ones, stop there too.
   const QString text = txtJmeno->Text();
   lblNameCheck->SetCaption(text);
   const int len = static_cast<int>(text.size());
-  txtJmeno->MaxLength = lblNameCheck->Width() < kNameWidthLimit ? len + 1 : len;
+  const auto stored = TrimSpaces(text).normalized(QString::NormalizationForm_C).toUcs4().size();
+  const bool fits = lblNameCheck->Width() < kNameWidthLimit && stored < saves::kNameWidth;
+  txtJmeno->MaxLength = fits ? len + 1 : len;
 }
 
 void frmMenu::KeyPress(int& ascii) {

@@ -166,6 +166,7 @@ int main(int argc, char** argv) {
     rt.MessageBox(QStringLiteral("Otazovna"), program::kAlreadyRunning, MsgButtons::Ok, MsgIcon::Information);
     return 1;
   }
+  program::RemoveStaleTemporaries(rt.DataDir());
 
   SharedState vars;
   Stage stage(rt, vars);

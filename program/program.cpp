@@ -16,6 +16,7 @@
 #include "qualifier/frmFFdraw.h"
 #include "qualifier/frmFFqst.h"
 #include "qualifier/frmFFresults.h"
+#include "questions/files.h"
 #include "ui/stage.h"
 
 namespace program {
@@ -53,13 +54,24 @@ std::optional<DisplayRequest> DisplayRequestOf(const QString& option) {
   return std::nullopt;
 }
 
+void RemoveStaleTemporaries(const QString& dataDir) {
+  for (const char* sub : {"", "/logs", "/save"}) files::RemoveStaleTemporaries(dataDir + QLatin1String(sub));
+}
+
 void Start(Stage& stage) {
   Runtime& rt = stage.Context().runtime;
+  const QString shown = rt.Folders().dataShown.isEmpty() ? rt.DataDir() : rt.Folders().dataShown;
   // Said once, before anything else: the game plays on, but nothing it writes will last.
   if (!rt.Folders().dataWritable)
     rt.MessageBox(QStringLiteral("chyba"),
                   QStringLiteral("Do složky %1 nelze zapisovat.\nHrát můžete, ale hry nelze ukládat.")
-                      .arg(QDir::toNativeSeparators(rt.DataDir())),
+                      .arg(QDir::toNativeSeparators(shown)),
+                  MsgButtons::Ok, MsgIcon::Information);
+  else if (!rt.Folders().logsWritable)
+    rt.MessageBox(QStringLiteral("chyba"),
+                  QStringLiteral("Do složky %1 nelze zapisovat.\nHrát i ukládat můžete, ale hra si nebude pamatovat, "
+                                 "které otázky už padly.")
+                      .arg(QDir::toNativeSeparators(shown + QStringLiteral("/logs"))),
                   MsgButtons::Ok, MsgIcon::Information);
   stage.Show<frmStart2>();
 }

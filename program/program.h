@@ -19,6 +19,10 @@ inline const QString kAlreadyRunning =
 // --fullscreen and --ask-display; any other text is none of them.
 std::optional<DisplayRequest> DisplayRequestOf(const QString& option);
 
+// Removes what writes cut short by a killed game left in the player's folder
+// (its own temporary files only). Run once the folder is this game's alone.
+void RemoveStaleTemporaries(const QString& dataDir);
+
 // Shows the program's first screen.
 void Start(Stage& stage);
 

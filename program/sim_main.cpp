@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
   if (!folderLock.Held()) {
     rt.MessageBox(QStringLiteral("Otazovna"), program::kAlreadyRunning, MsgButtons::Ok, MsgIcon::Information);
     rt.End(1);
+  } else {
+    program::RemoveStaleTemporaries(rt.DataDir());
   }
   // A 1024 x 768 desktop that also offers 640 x 480 and 800 x 600; changes show as "display W H".
   display::Install(std::make_unique<TestDisplayModes>(

@@ -133,7 +133,7 @@ void frmFFqst::Load() {
   v.level = static_cast<int16_t>(drawn.group);
   rt.Log("question " + rt.JournalPath(drawn.path));
 
-  if (auto rec = qbank::ReadQualifierFile(v.SouborOtazkyFF)) Question = *rec;  // else the screen shows it empty
+  Question = qbank::ParseQualifier(drawn.bytes);  // as the draw read it
   lblZadani->SetCaption(TrimSpaces(Question.QuestionText));
   lblA->SetCaption(TrimSpaces(Question.AnswerA));
   lblB->SetCaption(TrimSpaces(Question.AnswerB));

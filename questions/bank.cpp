@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "questions/files.h"
+#include "questions/records.h"
 
 namespace qbank {
 
@@ -34,13 +35,25 @@ const QRegularExpression& GroupName() {
   return re;
 }
 
+// The record a question file of this name holds: what a draw reads of it.
+int RecordSize(const QString& name) {
+  return name.startsWith(QLatin1Char('F')) ? kQualifierRecordSize : kQuestionRecordSize;
+}
+
+// The record of a question file, when it can be read.
+std::optional<QByteArray> ReadRecord(const QString& qst, const QString& name) {
+  return files::ReadHead(qst + name, RecordSize(name));
+}
+
 // Names in qst that are regular files (or links to one); folders, pipes and
-// devices are no question files whatever their names.
-QStringList QuestionFileNames(const QString& contentDir) {
+// devices are no question files whatever their names. With `readableOnly`
+// also a file that cannot be read is none.
+QStringList QuestionFileNames(const QString& contentDir, bool readableOnly = false) {
   const QString qst = contentDir + "/qst/";
   QStringList out;
   for (const QString& name : QDir(qst).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-    if ((MainName().match(name).hasMatch() || GroupName().match(name).hasMatch()) && files::IsRegularFile(qst + name))
+    if ((MainName().match(name).hasMatch() || GroupName().match(name).hasMatch()) && files::IsRegularFile(qst + name) &&
+        (!readableOnly || ReadRecord(qst, name)))
       out << name;
   return out;
 }
@@ -72,7 +85,7 @@ int EffectiveAvoid(const QSet<int>& onDisk, const QStringList& recent, int avoid
 
 QString CountQuestions(const QString& contentDir, QuestionCounts& counts) {
   counts.fill(0);
-  for (const QString& name : QuestionFileNames(contentDir)) {
+  for (const QString& name : QuestionFileNames(contentDir, true)) {
     if (MainName().match(name).hasMatch()) {
       const int n = name.left(2).toInt();
       if (n >= 1 && n <= 20) counts[n] += 1;
@@ -119,17 +132,27 @@ Draw DrawMainQuestion(const QString& contentDir, const QString& dataDir, int lev
   const QString ll = Two(level);
   const QString logPath = MainLogPath(dataDir, level);
   recent = ReadRotationLog(logPath);
-  const QSet<int> onDisk = NumbersOnDisk(QuestionFileNames(contentDir), ll);
+  QSet<int> onDisk = NumbersOnDisk(QuestionFileNames(contentDir), ll);
+  const int wanted = (level >= 1 && level <= 20) ? AvoidCount(counts[level]) : 0;
   // The attempts below would never end without a drawable file: say so instead.
   if (onDisk.isEmpty()) return {};
-  const int avoid = EffectiveAvoid(onDisk, recent, (level >= 1 && level <= 20) ? AvoidCount(counts[level]) : 0);
+  int avoid = EffectiveAvoid(onDisk, recent, wanted);
   for (;;) {
     const int num = static_cast<int>(rnd.Rnd() * 999.0f) + 1;
     const QString nnn = Three(num);
     if (!onDisk.contains(num)) continue;
     if (Avoided(nnn, recent, avoid)) continue;
+    const QString name = ll + "-" + nnn + ".qst";
+    const auto bytes = ReadRecord(contentDir + "/qst/", name);
+    if (!bytes) {
+      // A file that cannot be read is no question: the draw goes on without it.
+      onDisk.remove(num);
+      if (onDisk.isEmpty()) return {};
+      avoid = EffectiveAvoid(onDisk, recent, wanted);
+      continue;
+    }
     WriteRotationLog(logPath, nnn, recent);  // an unwritable log is skipped
-    return {true, contentDir + "/qst/" + ll + "-" + nnn + ".qst", 0};
+    return {true, contentDir + "/qst/" + name, 0, *bytes};
   }
 }
 
@@ -153,8 +176,18 @@ Draw DrawQualifierQuestion(const QString& contentDir, const QString& dataDir, co
     const QString logPath = QualifierLogPath(dataDir, g);
     recent = ReadRotationLog(logPath);
     if (Avoided(nnn, recent, EffectiveAvoid(onDisk[g], recent, AvoidCount(counts[15 + g])))) continue;
+    const QString name = "F" + QString::number(g) + "-" + nnn + ".qst";
+    const auto bytes = ReadRecord(contentDir + "/qst/", name);
+    if (!bytes) {
+      // A file that cannot be read is no question: the draw goes on without it.
+      onDisk[g].remove(num);
+      bool left = false;
+      for (int h = 1; h <= 5; ++h) left = left || !onDisk[h].isEmpty();
+      if (!left) return {};
+      continue;
+    }
     WriteRotationLog(logPath, nnn, recent);
-    return {true, contentDir + "/qst/F" + QString::number(g) + "-" + nnn + ".qst", g};
+    return {true, contentDir + "/qst/" + name, g, *bytes};
   }
 }
 

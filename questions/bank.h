@@ -1,6 +1,7 @@
 #pragma once
 // The question bank on disk: counting the files, the rotation logs and the
 // two random draws that avoid recently used questions.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -19,6 +20,8 @@ inline constexpr int kLogLineKeep = 8;
 inline constexpr int kLogScanLimit = 64 * 1024;
 
 // Counts the files of "<contentDir>/qst" and returns the counting text "main + qualifier".
+// Only a file that can be read is a question: one that cannot is neither counted
+// nor drawn.
 QString CountQuestions(const QString& contentDir, QuestionCounts& counts);
 
 // 50 entries; missing lines read as empty.
@@ -30,9 +33,10 @@ bool WriteRotationLog(const QString& path, const QString& number, const QStringL
 int AvoidCount(int fileCount);
 
 struct Draw {
-  bool ok = false;  // false: nothing drawable (no file, only 000, or all avoided)
-  QString path;     // full path of the drawn file
-  int group = 0;    // qualifier group 1 ... 5
+  bool ok = false;   // false: nothing drawable (no readable file, only 000, or all avoided)
+  QString path;      // full path of the drawn file
+  int group = 0;     // qualifier group 1 ... 5
+  QByteArray bytes;  // what the drawn file held, its record and no more
 };
 
 // `recent` is the drawing screen's own list of the last numbers (filled here from the log).

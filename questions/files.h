@@ -25,12 +25,37 @@ std::optional<QList<QByteArray>> ReadLines(const QString& path, int maxLines, qi
 
 // Replaces `path` with `data` through a temporary file in the same folder and a
 // rename: the file is whole or not written at all. A symbolic link in its place
-// is replaced by the file, never followed; an existing file keeps its mode.
-bool WriteWhole(const QString& path, const QByteArray& data);
+// is replaced by the file, never followed; an existing file keeps its mode, with
+// read and write for its owner (what the game writes it must read again). On
+// failure `error` (if given) holds the system's error number.
+bool WriteWhole(const QString& path, const QByteArray& data, int* error = nullptr);
 
-// Gives the owner write permission if the regular file lacks it; nothing else
-// changes and a link is never followed. False when the path is no such file.
-bool AddOwnerWrite(const QString& path);
+// As WriteWhole for an existing regular file whose first head.size() bytes
+// `head` replaces: every byte the file holds after them follows unchanged,
+// however many (copied a piece at a time, never all held at once). On failure
+// the file is as it was; `readError` tells that the old file could not be read.
+bool ReplaceHead(const QString& path, const QByteArray& head, int* error = nullptr, bool* readError = nullptr);
+
+// The name of a temporary file the game makes in its folders: WriteWhole's
+// "<name>.tmp<pid>-<n>" beside start.dat, a log or a slot, and the write probe's
+// ".write-test-XXXXXX". A process killed at the wrong moment leaves one behind.
+bool IsOwnTemporary(const QString& fileName);
+// The prefix of the write probe's temporary files.
+inline constexpr char kWriteProbePrefix[] = ".write-test-";
+// Removes the temporaries a cut-short write left in `folder` (its own files only,
+// never folders or links, nothing else); returns how many went.
+int RemoveStaleTemporaries(const QString& folder);
+
+// Whether this process could remove the regular file: its folder lets files be
+// made and removed (asked of the file system with a probe file, since mode bits
+// say nothing for root or a read-only mount) and the file is not marked
+// immutable or append-only.
+bool CanRemove(const QString& path);
+
+// Gives the owner read and write permission if the regular file lacks either;
+// nothing else changes and a link is never followed. False when the path is no
+// such file.
+bool AddOwnerReadWrite(const QString& path);
 
 // One running game per program folder: the folder itself is locked while the
 // lock lives. The system drops the lock with the process, so a crashed game

@@ -147,6 +147,11 @@ void EntriesTest::entryThatCannotGoOnEndsOnTheMenu() {
   QVERIFY(r.Index("click frmMenu.lblNova", message) > message);
   QCOMPARE(r.IndexContaining("ignored", message), -1);
   QVERIFY(r.Index("dump frmMenu.picSetNew visible=1 enabled=1", message) > message);
+  // A resumed game that found no question to go on with has not used up its slot.
+  if (savedStep) {
+    QVERIFY(QFile::exists(f.Path("save/01.sav")));
+    QCOMPARE(r.Index("resumed "), -1);
+  }
 }
 
 QTEST_GUILESS_MAIN(EntriesTest)

@@ -84,7 +84,7 @@ class tst_hardening : public QObject {
     SetMode(victim, 0640);
     const QString path = folder.path() + "/" + relative;
     QVERIFY(QFile::link(victim, path));
-    QVERIFY(!files::AddOwnerWrite(path));  // a link is no file to reset
+    QVERIFY(!files::AddOwnerReadWrite(path));  // a link is no file to reset
     QVERIFY(files::WriteWhole(path, "001\r\n"));
     QCOMPARE(ReadAll(victim), QByteArray("keep me\n"));
     QCOMPARE(Mode(victim), mode_t(0640));
@@ -150,6 +150,12 @@ class tst_hardening : public QObject {
     QVERIFY(files::WriteWhole(path, "new\r\n"));
     QCOMPARE(Mode(path), mode_t(0600));
     QCOMPARE(ReadAll(path), QByteArray("new\r\n"));
+    // Rewritten, a file its owner could not read becomes one it can; other bits stay.
+    for (const auto& m : {std::pair<mode_t, mode_t>{0000, 0600}, {0200, 0600}, {0244, 0644}}) {
+      SetMode(path, m.first);
+      QVERIFY(files::WriteWhole(path, "again\r\n"));
+      QCOMPARE(Mode(path), m.second);
+    }
     // A folder in the file's place: nothing is written and nothing is left behind.
     const QString dirInPlace = folder.path() + "/02.log";
     QVERIFY(QDir(folder.path()).mkdir("02.log"));
@@ -157,7 +163,7 @@ class tst_hardening : public QObject {
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"01.log"});
   }
 
-  void resetOnlyAddsOwnerWrite_data() {
+  void resetOnlyAddsOwnerReadWrite_data() {
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("after");
     QTest::newRow("0600 stays") << 0600 << 0600;
@@ -165,15 +171,18 @@ class tst_hardening : public QObject {
     QTest::newRow("read-only gains owner write") << 0444 << 0644;
     QTest::newRow("0400 gains owner write only") << 0400 << 0600;
     QTest::newRow("odd bits stay") << 0751 << 0751;
+    // A file the owner could not read back is no better than one it cannot write.
+    QTest::newRow("0000 gains owner read and write") << 0000 << 0600;
+    QTest::newRow("write-only gains owner read") << 0200 << 0600;
   }
-  void resetOnlyAddsOwnerWrite() {
+  void resetOnlyAddsOwnerReadWrite() {
     QFETCH(int, before);
     QFETCH(int, after);
     QTemporaryDir folder;
     const QString path = folder.path() + "/01.log";
     QVERIFY(WriteBytes(path, "001\r\n"));
     SetMode(path, static_cast<mode_t>(before));
-    QVERIFY(files::AddOwnerWrite(path));
+    QVERIFY(files::AddOwnerReadWrite(path));
     QCOMPARE(Mode(path), static_cast<mode_t>(after));
   }
 
@@ -206,6 +215,46 @@ class tst_hardening : public QObject {
     // Reading a pipe never waits for a writer.
     QVERIFY(!qbank::ReadQuestionFile(qst + "02-002.qst"));
     QVERIFY(!qbank::ReadQuestionFile(qst + "04-002.qst"));
+  }
+
+  // ---- a file that cannot be read is no question: counting, draws and the tool agree ----
+  void unreadableFilesAreNoQuestions() {
+    ProgramFolder f;
+    f.AddQuestion(2, 2, "Druhá otázka?", "A");
+    f.MakeUnreadable("qst/02-001.qst");  // level 2 keeps one question it can read
+    f.MakeUnreadable("qst/03-001.qst");  // level 3 has none left
+    f.AddQualifier(1, 1, "Seřaďte:", {"a", "b", "c", "d"}, "ABCD");
+    f.AddQualifier(1, 2, "Seřaďte znovu:", {"a", "b", "c", "d"}, "DCBA");
+    f.MakeUnreadable("qst/F1-001.qst");
+    if (QTest::currentTestFailed()) return;
+
+    qbank::QuestionCounts counts{};
+    QCOMPARE(qbank::CountQuestions(f.dir, counts), QStringLiteral("14 + 1"));
+    QCOMPARE(counts[2], 1);
+    QCOMPARE(counts[3], 0);
+    QCOMPARE(counts[16], 1);
+    FixedRandom rnd;
+    QStringList recent;
+    for (int i = 0; i < 5; ++i) {
+      const auto d = qbank::DrawMainQuestion(f.dir, 2, counts, rnd, recent);
+      QVERIFY(d.ok);
+      QCOMPARE(d.path, f.Path("qst/02-002.qst"));
+      QCOMPARE(qbank::ParseQuestion(d.bytes).QuestionText.trimmed(), QStringLiteral("Druhá otázka?"));
+      const auto q = qbank::DrawQualifierQuestion(f.dir, counts, rnd, recent);
+      QVERIFY(q.ok);
+      QCOMPARE(q.path, f.Path("qst/F1-002.qst"));
+      QCOMPARE(qbank::ParseQualifier(q.bytes).CorrectOrder, QStringLiteral("DCBA"));
+    }
+    QVERIFY(!qbank::DrawMainQuestion(f.dir, 3, counts, rnd, recent).ok);
+
+    // The tool counts as the game does and says why.
+    const ToolResult check = Tool({"check", f.Path("qst")});
+    const QString said = check.out + check.err;
+    QVERIFY2(said.contains("summary: 14 + 1 questions"), qPrintable(said));
+    for (const char* name : {"02-001.qst", "03-001.qst", "F1-001.qst"})
+      QVERIFY2(said.contains(QStringLiteral("%1: error: cannot be read: not counted, never drawn").arg(name)),
+               qPrintable(said));
+    QVERIFY2(said.contains("level 03: 0 question(s), 0 drawable"), qPrintable(said));
   }
 
   void toolFinishesOnSpecialEntries() {
@@ -407,6 +456,27 @@ class tst_hardening : public QObject {
     QCOMPARE(r.exitCode, 0);
     // The .mpg clips were found: MPEG was read.
     QVERIFY2(r.Index("Chybějící soubor(y) grafiky!") < 0, qPrintable(r.Dump()));
+  }
+
+  // ---- what a killed game left behind ----
+  void staleTemporariesGoAtStart() {
+    ProgramFolder f;
+    // What a write cut short leaves (named as the whole-write and the write probe name theirs) ...
+    const QStringList stale = {"start.dat.tmp4242-0",   "logs/07.log.tmp4242-0", "logs/F2.log.tmp17-3",
+                               "save/03.sav.tmp4242-1", ".write-test-Ab12Cd",    "save/.write-test-x9Y8z7"};
+    // ... and what only looks like it: other names, other folders, a folder, a link, the files themselves.
+    const QStringList kept = {"logs/07.log",           "save/03.sav",          "start.dat.tmp",
+                              "notes.txt.tmp12-0",     "logs/07.log.tmp12a-0", "logs/07.log.tmp12-0.bak",
+                              "qst/01-001.qst.tmp5-0", "save/03.sav.old",      ".write-test-short"};
+    for (const QString& rel : stale + kept) QVERIFY2(WriteBytes(f.Path(rel), "x"), qPrintable(rel));
+    QVERIFY(QDir(f.dir).mkpath("save/04.sav.tmp9-0"));
+    QVERIFY(QFile::link(f.Path("save/03.sav"), f.Path("save/05.sav.tmp9-0")));
+    const SimResult r = RunSim(f.dir, "wait 10\n");
+    QCOMPARE(r.exitCode, 0);
+    for (const QString& rel : stale) QVERIFY2(!QFileInfo::exists(f.Path(rel)), qPrintable(rel));
+    for (const QString& rel : kept) QCOMPARE(ReadAll(f.Path(rel)), QByteArray("x"));
+    QVERIFY(QFileInfo(f.Path("save/04.sav.tmp9-0")).isDir());
+    QVERIFY(IsLink(f.Path("save/05.sav.tmp9-0")));
   }
 
   // ---- one running game per folder ----

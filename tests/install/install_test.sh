@@ -103,8 +103,8 @@ rnd 0.0
 key Enter
 until visible frmMain.lblD 1 60000
 SCRIPT
-    cat; } | env -u DISPLAY XDG_DATA_HOME="$1" HOME="$work/home" QT_QPA_PLATFORM=offscreen \
-    "$prefix/lib/otazovna/otazovna-sim" > "$2"
+    cat; } | env -u DISPLAY -u XDG_DATA_HOME ${1:+"XDG_DATA_HOME=$1"} HOME="${3:-$work/home}" \
+    QT_QPA_PLATFORM=offscreen "$prefix/lib/otazovna/otazovna-sim" > "$2"
 }
 
 # The right answer of the installed 01-001, read with the installed question tool.
@@ -117,8 +117,7 @@ xdg="$work/xdg"
 mkdir -p "$work/home"
 # The save is asked for from the menu bar during the question; after the right answer
 # the save screen comes, and slot 1 ends the game on the menu.
-play "$xdg" "$work/journal" <<SCRIPT || fail "the driver failed: $(tail -5 "$work/journal")"
-click picMenu(1)
+save_script="click picMenu(1)
 wait 400
 click picMenu(2)
 wait 5000
@@ -127,8 +126,8 @@ until show frmSave 60000
 wait 500
 click picSave(0)
 until activate frmMenu 10000
-wait 500
-SCRIPT
+wait 500"
+play "$xdg" "$work/journal" <<<"$save_script" || fail "the driver failed: $(tail -5 "$work/journal")"
 grep -q 'question qst/01-001.qst' "$work/journal" || fail "not the first question drawn: $(grep question "$work/journal")"
 grep -q 'msgbox' "$work/journal" && fail "a message came up: $(grep msgbox "$work/journal")"
 slot="$xdg/otazovna/save/01.sav"
@@ -150,4 +149,28 @@ mkdir -p "$work/blocked"
 printf 'key A\nwait 30000\n' | play "$work/blocked" "$work/journal2" || fail "the driver failed without a data folder"
 grep -q 'question ' "$work/journal2" || fail "no question without a data folder"
 [ "$(grep -c 'msgbox.*nelze ukládat' "$work/journal2")" = 1 ] || fail "the player was not told once: $(grep msgbox "$work/journal2")"
+# A logs folder that cannot be made (a file in its place) costs the rotation, not the saves:
+# the player is told that, once, and the game is saved all the same.
+mkdir -p "$work/logsfile/otazovna"
+: > "$work/logsfile/otazovna/logs"
+play "$work/logsfile" "$work/journal3" <<<"$save_script" || fail "the driver failed with logs a file"
+[ "$(grep -c 'msgbox' "$work/journal3")" = 1 ] || fail "not one message with logs a file: $(grep msgbox "$work/journal3")"
+grep -q 'msgbox.*logs nelze zapisovat.*Hrát i ukládat můžete' "$work/journal3" ||
+  fail "the message does not say what happened: $(grep msgbox "$work/journal3")"
+[ "$(stat -c %s "$work/logsfile/otazovna/save/01.sav" 2>/dev/null)" = 63 ] || fail "no saved game with logs a file"
+
+# Folder names that are no UTF-8 are used as given, byte for byte, both from
+# XDG_DATA_HOME and from HOME; no look-alike folder appears beside them.
+odd="$work/"$'hr\xe1\xe8i'
+mkdir -p "$odd"
+play "$odd" "$work/journal4" <<<"$save_script" || fail "the driver failed with XDG_DATA_HOME not UTF-8"
+grep -q 'msgbox' "$work/journal4" && fail "a message came up with XDG_DATA_HOME not UTF-8: $(grep msgbox "$work/journal4")"
+[ "$(stat -c %s "$odd/otazovna/save/01.sav" 2>/dev/null)" = 63 ] || fail "no saved game in the XDG_DATA_HOME given"
+[ -s "$odd/otazovna/logs/01.log" ] || fail "no rotation log in the XDG_DATA_HOME given"
+[ "$(ls "$work" | grep -c '^hr')" = 1 ] || fail "another folder was made: $(ls "$work")"
+oddhome="$work/"$'dom\xf9v'
+mkdir -p "$oddhome"
+play "" "$work/journal5" "$oddhome" <<<"$save_script" || fail "the driver failed with HOME not UTF-8"
+[ "$(stat -c %s "$oddhome/.local/share/otazovna/save/01.sav" 2>/dev/null)" = 63 ] || fail "no saved game in the HOME given"
+[ "$(ls "$work" | grep -c '^dom')" = 1 ] || fail "another home was made: $(ls "$work")"
 echo "install test passed"

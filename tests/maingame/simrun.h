@@ -1,5 +1,7 @@
 #pragma once
 // Small program folders for the main game and bare runs of the driver on them.
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -83,6 +85,17 @@ struct ProgramFolder {
     QVERIFY(saves::WriteSlot(saves::SlotPath(dir, slot), r));
   }
   QString Path(const QString& rel) const { return dir + "/" + rel; }
+  // Leaves the file at `rel` in place but unreadable: mode 000, or for root
+  // (whom modes do not stop) a link to a file every read of which fails.
+  void MakeUnreadable(const QString& rel) {
+    const QString path = Path(rel);
+    if (::geteuid() != 0) {
+      QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+      return;
+    }
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+  }
 };
 
 // The lines every script of a bare run starts with: what the start-up would have set.

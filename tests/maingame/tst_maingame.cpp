@@ -140,7 +140,14 @@ void MainGameTest::resumeFromABrokenSlotStartsAFreshGame() {
   QCOMPARE(r.At("picture frmMain.imgStupnice S01"), 0);
   QVERIFY(r.Index("state frmMenu.PlayerName=Eva") >= 0);
   QVERIFY(r.Index("state frmMain.N5050=-1") >= 0);
-  QVERIFY(!QFile::exists(f.Path("save/02.sav")));
+  // A slot that was not resumed is left as it was.
+  QCOMPARE(QFile::exists(f.Path("save/02.sav")), exists);
+  if (exists) {
+    QFile s(f.Path("save/02.sav"));
+    QVERIFY(s.open(QIODevice::ReadOnly));
+    QCOMPARE(s.readAll(), slot);
+  }
+  QCOMPARE(r.Index("resumed "), -1);
 }
 
 void MainGameTest::questionTakesOneOrTwoLines() {
@@ -172,23 +179,33 @@ void MainGameTest::levelWithoutDrawableQuestionEndsOrderly() {
 }
 
 void MainGameTest::emptyLevelEndsOnTheMenu_data() {
-  QTest::addColumn<int>("emptyLevel");  // holds only its file 000
-  QTest::addColumn<QString>("play");    // from the hand-over into the main game on
+  QTest::addColumn<int>("emptyLevel");  // holds only its file 000, or only a file that cannot be read
+  QTest::addColumn<bool>("unreadable");
+  QTest::addColumn<QString>("play");  // from the hand-over into the main game on
   QTest::addColumn<QString>("amount");
-  QTest::newRow("first question, from the menu") << 1 << "wait 100\n"
+  QTest::newRow("first question, from the menu") << 1 << false << "wait 100\n"
                                                  << "1.000 Kč";
   // The question of step 1 is answered right (B) and step 2 has nothing to draw.
-  QTest::newRow("second question, mid-game") << 2 << "wait 5100\nclick lblB\nwait 20000\n"
+  QTest::newRow("second question, mid-game") << 2 << false << "wait 5100\nclick lblB\nwait 20000\n"
                                              << "2.000 Kč";
+  // A file that cannot be read is no question: the first one does not stay up as the second.
+  QTest::newRow("second question unreadable") << 2 << true << "wait 5100\nclick lblB\nwait 20000\n"
+                                              << "2.000 Kč";
 }
 
 void MainGameTest::emptyLevelEndsOnTheMenu() {
   QFETCH(int, emptyLevel);
+  QFETCH(bool, unreadable);
   QFETCH(QString, play);
   QFETCH(QString, amount);
   ProgramFolder f;
-  QVERIFY(QFile::remove(f.Path(QStringLiteral("qst/%1-001.qst").arg(emptyLevel, 2, 10, QChar('0')))));
-  f.AddQuestion(emptyLevel, 0, "Nikdy nevylosovaná?", "A");
+  const QString only = QStringLiteral("qst/%1-001.qst").arg(emptyLevel, 2, 10, QChar('0'));
+  if (unreadable) {
+    f.MakeUnreadable(only);
+  } else {
+    QVERIFY(QFile::remove(f.Path(only)));
+    f.AddQuestion(emptyLevel, 0, "Nikdy nevylosovaná?", "A");
+  }
   // A new game straight into the main game: the light show, then the hand-over at 4510.
   const QString fromMenu = Preamble() +
                            "show frmMenu\nwait 10\nclick lblNova\nclick lblSet(1)\ntype Jana\nkey Enter\n"
@@ -199,6 +216,7 @@ void MainGameTest::emptyLevelEndsOnTheMenu() {
   QVERIFY2(r.exitCode == 0 && !r.stderrText.contains("error"), qPrintable(r.Dump() + r.stderrText));
   const int message = r.Index("msgbox \"Otazovna\" \"Pro otázku za " + amount + " nemá hra žádnou otázku");
   QVERIFY2(message > 0, qPrintable(r.Dump()));
+  QCOMPARE(r.Index("question " + only), -1);
   // The game ends on a freshly opened menu with its music, and the menu stays.
   QVERIFY(r.Index("show frmMenu", message) > message);
   QVERIFY(r.Index("play frmMenu.WMPintro", message) > message);

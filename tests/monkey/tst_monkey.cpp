@@ -203,7 +203,7 @@ class Session {
       } else if (e.startsWith("saved ")) {
         resumedSinceSaved[e.mid(6)] = false;
       } else if (e.startsWith("resumed ")) {
-        // A stored game goes on once: the slot is gone as soon as it has been read.
+        // A stored game goes on once: the slot is gone as soon as its game is on again.
         if (resumedSinceSaved.value(e.mid(8)))
           return QStringLiteral("%1 resumed twice at %2 ms").arg(e.mid(8)).arg(l.t);
         resumedSinceSaved[e.mid(8)] = true;

@@ -1,7 +1,7 @@
 #pragma once
 // Slot files spelled out byte by byte, and what can stand in the way of a
 // save (a folder in the slot file's place, a read-only slot, no save folder, a
-// file named save): shared by the tests of the slot record and of the save
+// file named save, a full disk): shared by the tests of the slot record and of the save
 // screen, so both meet the same obstacles and expect the same words.
 #include <QDir>
 #include <QFile>
@@ -9,6 +9,8 @@
 #include <QMetaType>
 #include <QStringEncoder>
 #include <QTest>
+
+#include "common/mounts.h"
 
 inline QByteArray Cp1250(const QString& s) {
   QStringEncoder enc("windows-1250");
@@ -45,7 +47,7 @@ inline void WriteFile(const QString& path, const QByteArray& bytes) {
 
 // ---- What stands in the way of a save into slot 3 ----------------------------
 
-enum class Obstacle { FolderInSlotsPlace, ReadOnlySlot, NoSaveFolder, SaveIsAFile };
+enum class Obstacle { FolderInSlotsPlace, ReadOnlySlot, NoSaveFolder, SaveIsAFile, FullDisk };
 Q_DECLARE_METATYPE(Obstacle)
 
 // The slot file the obstacles stand in front of, in `saveDir`.
@@ -62,11 +64,24 @@ inline void AddObstacleRows() {
   QTest::newRow("read-only file") << Obstacle::ReadOnlySlot << "Soubor 03.sav je jen pro čtení.";
   QTest::newRow("no save folder") << Obstacle::NoSaveFolder << "Chybí složka save.";
   QTest::newRow("save is a file") << Obstacle::SaveIsAFile << "Chybí složka save.";
+  QTest::newRow("full disk") << Obstacle::FullDisk << "Na disku už není místo.";
+}
+
+// The full disk is a file system of one page mounted over the save folder,
+// which slot 3 fills; false (the case cannot be made here) where this process
+// may not mount. Every other obstacle needs nothing beforehand.
+inline bool PrepareObstacle(Obstacle o, const QString& saveDir, TestMounts& mounts) {
+  return o != Obstacle::FullDisk || mounts.SmallDisk(saveDir);
+}
+
+// True when slot 3 holds a game before the save, so that saving asks first.
+inline bool SlotHoldsAGame(Obstacle o) {
+  return o == Obstacle::ReadOnlySlot || o == Obstacle::FullDisk;
 }
 
 // True when no slot at all can be written, not just slot 3.
 inline bool BlocksEverySlot(Obstacle o) {
-  return o == Obstacle::NoSaveFolder || o == Obstacle::SaveIsAFile;
+  return o == Obstacle::NoSaveFolder || o == Obstacle::SaveIsAFile || o == Obstacle::FullDisk;
 }
 
 // Content of the file that takes the save folder's place.
@@ -74,8 +89,8 @@ inline QByteArray NotAFolder() {
   return "not a folder";
 }
 
-// Puts the obstacle in place; `saveDir` may or may not exist beforehand. The
-// read-only slot holds `old`.
+// Puts the obstacle in place (after PrepareObstacle); `saveDir` may or may not
+// exist beforehand. The read-only slot, and the slot on the full disk, hold `old`.
 inline void PlaceObstacle(Obstacle o, const QString& saveDir, const QByteArray& old) {
   const QString slot = ObstructedSlot(saveDir);
   switch (o) {
@@ -95,6 +110,9 @@ inline void PlaceObstacle(Obstacle o, const QString& saveDir, const QByteArray& 
       QVERIFY(QDir(saveDir).removeRecursively());
       WriteFile(saveDir, NotAFolder());
       break;
+    case Obstacle::FullDisk:
+      WriteFile(slot, old);
+      break;
   }
 }
 
@@ -106,6 +124,7 @@ inline void VerifyObstacleStays(Obstacle o, const QString& saveDir, const QByteA
       QVERIFY(QFileInfo(slot).isDir());
       break;
     case Obstacle::ReadOnlySlot:
+    case Obstacle::FullDisk:
       QCOMPARE(ReadAll(slot), old);
       break;
     case Obstacle::NoSaveFolder:

@@ -48,6 +48,8 @@ class SaveLoadTest : public QObject {
   void slotThatCannotBeWrittenSaysSoAndTheScreenStays_data();
   void slotThatCannotBeWrittenSaysSoAndTheScreenStays();
   void loadingResumesTheGameOnceFromThePickedSlot();
+  void slotThatCannotBeResumedStaysAndTheListStays_data();
+  void slotThatCannotBeResumedStaysAndTheListStays();
   void loadScreenWithoutSlots_data();
   void loadScreenWithoutSlots();
   void escOnTheLoadScreenReturnsToTheMenu();
@@ -195,10 +197,12 @@ void SaveLoadTest::slotThatCannotBeWrittenSaysSoAndTheScreenStays() {
   const QString script = FreshToSaveScreen();
   const QString saveDir = f.Path("save");
   const QByteArray old = RecordBytes("Stará hra", 4, "01.01.2026", "10:00", -1, -1, -1);
+  TestMounts mounts;
+  if (!PrepareObstacle(obstacle, saveDir, mounts)) QSKIP("no small file system can be mounted here");
   PlaceObstacle(obstacle, saveDir, old);
   if (QTest::currentTestFailed()) return;
   QString choose = "click picSave(2)\n";
-  if (obstacle == Obstacle::ReadOnlySlot) choose += "wait 100\nkey A\n";  // occupied: asked first
+  if (SlotHoldsAGame(obstacle)) choose += "wait 100\nkey A\n";  // occupied: asked first
   const SimResult r = RunSim(f.dir, script + choose + "wait 5000\ndump picSave(2)\nclick picSave(4)\nwait 5000\n");
   QCOMPARE(r.exitCode, 0);
   const int box = r.IndexContaining("msgbox \"chyba\" \"Hru se nepodařilo uložit na pozici 3.\\n" + reason + "\" OK");
@@ -259,6 +263,11 @@ void SaveLoadTest::loadingResumesTheGameOnceFromThePickedSlot() {
   QCOMPARE(r.AtContaining("show frmMain"), anim + 4500);
   QCOMPARE(r.AtContaining("picture frmMain.imgStupnice S09"), anim + 4500);
   QCOMPARE(r.AtContaining("question qst/09-001.qst"), anim + 4500);
+  // The slot goes once the resumed game's question is up, not before.
+  const int shown = r.IndexContaining("visible frmMain.lblZadani 1");
+  const int resumed = r.IndexContaining("resumed save/03.sav");
+  QVERIFY2(shown > r.IndexContaining("question qst/09-001.qst") && resumed > shown, qPrintable(r.Dump()));
+  QCOMPARE(r.CountContaining("resumed "), 1);
   QVERIFY(r.IndexContaining(
               "dump frmMain.imgN5050 visible=1 enabled=0 left=1440 top=3600 width=1080 height=705 picture=N-5050X") >=
           0);
@@ -281,6 +290,62 @@ void SaveLoadTest::loadingResumesTheGameOnceFromThePickedSlot() {
   QCOMPARE(again.AtContaining("picture frmLoad.picLoad(2) FF-Z"), -1);
   QCOMPARE(again.AtContaining("show frmAnim"), -1);
   QCOMPARE(again.AtContaining("msgbox"), -1);
+}
+
+void SaveLoadTest::slotThatCannotBeResumedStaysAndTheListStays_data() {
+  QTest::addColumn<QString>("damage");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("cut short") << "short"
+                             << "Soubor 02.sav je poškozený.";
+  QTest::newRow("no question to go on at") << "step 0"
+                                           << "Soubor 02.sav je poškozený.";
+  QTest::newRow("cannot be read") << "unreadable"
+                                  << "Soubor 02.sav nelze přečíst.";
+  QTest::newRow("save folder cannot change") << "read-only folder"
+                                             << "Soubor 02.sav nelze smazat, a uloženou hru lze načíst jen jednou.";
+}
+
+void SaveLoadTest::slotThatCannotBeResumedStaysAndTheListStays() {
+  QFETCH(QString, damage);
+  QFETCH(QString, reason);
+  ProgramFolder f;
+  f.WriteSlot(5, 4, "Petr");
+  const QByteArray whole = RecordBytes("Eva", 7, "14.12.2026", "21:47");
+  const QString slot = f.Path("save/02.sav");
+  if (damage == "short") WriteFile(slot, whole.left(50));
+  if (damage == "step 0") WriteFile(slot, RecordBytes("Eva", 0, "14.12.2026", "21:47"));
+  if (damage == "unreadable") QVERIFY(QFile::link("/proc/self/mem", slot));  // every read of it fails
+  if (damage == "read-only folder") WriteFile(slot, whole);
+  const QByteArray before = ReadAll(slot);
+  TestMounts mounts;
+  if (damage == "read-only folder") QVERIFY(mounts.ReadOnly(f.Path("save")));
+  const SimResult r = RunSim(f.dir, Preamble() +
+                                        "show frmMenu\nwait 100\nclick lblNacist\nwait 100\n"
+                                        "click lblLoad1(1)\nwait 8000\nstate\ndump picLoad(1)\n"
+                                        "click lblLoad1(4)\nwait 8000\n");
+  QCOMPARE(r.exitCode, 0);
+  const int box = r.IndexContaining("msgbox \"chyba\" \"Hru z pozice 2 nelze načíst.\\n" + reason + "\" OK");
+  QVERIFY2(box >= 0 && r.lines[box].t == 200, qPrintable(r.Dump()));
+  // Nothing was picked: the menu and the list stay, no light show, no game.
+  const int pickOfRow4 = r.IndexContaining("click frmLoad.lblLoad1(4)");
+  for (const char* none :
+       {"close frmMenu", "close frmLoad", "show frmAnim", "show frmMain", "picture frmLoad.picLoad(1) FF-Z"})
+    QVERIFY2(r.IndexContaining(none) < 0 || r.IndexContaining(none) > pickOfRow4, none);
+  QVERIFY(r.IndexContaining("state frmLoad.NactenaHra=0") >= 0);
+  QVERIFY(r.IndexContaining("dump frmLoad.picLoad(1) visible=1 enabled=1") >= 0);
+  // The slot is still there as it was; another slot still goes on as usual.
+  if (damage == "unreadable")
+    QVERIFY(QFileInfo(slot).isSymLink());
+  else
+    QCOMPARE(ReadAll(slot), before);
+  if (damage == "read-only folder") {
+    QVERIFY2(
+        r.IndexContaining("msgbox \"chyba\" \"Hru z pozice 5 nelze načíst.\\nSoubor 05.sav nelze smazat") > pickOfRow4,
+        qPrintable(r.Dump()));
+    QVERIFY(QFile::exists(f.Path("save/05.sav")));
+  } else {
+    QVERIFY2(r.IndexContaining("question qst/04-001.qst") > pickOfRow4, qPrintable(r.Dump()));
+  }
 }
 
 void SaveLoadTest::loadScreenWithoutSlots_data() {

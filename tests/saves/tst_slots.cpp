@@ -1,5 +1,10 @@
 // The save slots as files: how a slot is listed, what a save writes, and
 // that a slot that cannot be written stays as it was.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,6 +26,9 @@ class SlotsTest : public QObject {
   void namesTheCodePageCannotHoldGetStandIns();
   void slotThatCannotBeWrittenStaysAsItWas_data();
   void slotThatCannotBeWrittenStaysAsItWas();
+  void saveKeepsEveryByteAfterTheRecord();
+  void onlyAWholeRemovableGameCanBeResumed_data();
+  void onlyAWholeRemovableGameCanBeResumed();
 };
 
 void SlotsTest::listing_data() {
@@ -187,6 +195,8 @@ void SlotsTest::slotThatCannotBeWrittenStaysAsItWas() {
   const QString saveDir = tmp.path() + "/save";
   const QString path = ObstructedSlot(saveDir);
   const QByteArray old = RecordBytes("Stará hra", 7, "01.01.2026", "10:00");
+  TestMounts mounts;
+  if (!PrepareObstacle(obstacle, saveDir, mounts)) QSKIP("no small file system can be mounted here");
   PlaceObstacle(obstacle, saveDir, old);
   if (QTest::currentTestFailed()) return;
   const auto r = saves::RecordForSave({"Nová hra", 9, -1, -1, -1}, QDateTime(QDate(2026, 12, 16), QTime(12, 0)));
@@ -200,6 +210,83 @@ void SlotsTest::slotThatCannotBeWrittenStaysAsItWas() {
     const QStringList left = QDir(saveDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     QCOMPARE(left, QStringList{"03.sav"});
   }
+}
+
+void SlotsTest::saveKeepsEveryByteAfterTheRecord() {
+  QTemporaryDir tmp;
+  const QString path = tmp.path() + "/04.sav";
+  const auto r = saves::RecordForSave({"Nová hra", 9, -1, 0, -1}, QDateTime(QDate(2026, 12, 16), QTime(12, 0)));
+  // Short, exactly at 64 KiB beyond the record, and far beyond it.
+  for (const int size : {7, 64 * 1024, 300 * 1024 + 3}) {
+    QByteArray tail(size, '\0');
+    for (int i = 0; i < size; ++i) tail[i] = char((i * 31 + 7) & 0xFF);
+    WriteFile(path, RecordBytes("Stará hra", 4, "01.01.2026", "10:00") + tail);
+    QVERIFY(saves::WriteSlot(path, r));
+    const QByteArray now = ReadAll(path);
+    QCOMPARE(now.size(), 63 + size);
+    QVERIFY(now == saves::Serialize(r) + tail);
+  }
+}
+
+namespace {
+// Sets or clears the immutable mark of a file; false where the file system has none.
+bool SetImmutable(const QString& path, bool on) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+  ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return ok;
+}
+}  // namespace
+
+void SlotsTest::onlyAWholeRemovableGameCanBeResumed_data() {
+  QTest::addColumn<QString>("slot");
+  QTest::addColumn<QString>("why");  // empty: it can be resumed
+  QTest::newRow("whole game") << "whole"
+                              << "";
+  QTest::newRow("62 bytes") << "short"
+                            << "Soubor 06.sav je poškozený.";
+  QTest::newRow("step 16") << "step 16"
+                           << "Soubor 06.sav je poškozený.";
+  QTest::newRow("folder in its place") << "folder"
+                                       << "Soubor 06.sav nelze přečíst.";
+  QTest::newRow("read-only save folder") << "read-only folder"
+                                         << "Soubor 06.sav nelze smazat, a uloženou hru lze načíst jen jednou.";
+  QTest::newRow("immutable file") << "immutable"
+                                  << "Soubor 06.sav nelze smazat, a uloženou hru lze načíst jen jednou.";
+}
+
+void SlotsTest::onlyAWholeRemovableGameCanBeResumed() {
+  QFETCH(QString, slot);
+  QFETCH(QString, why);
+  QTemporaryDir tmp;
+  const QString saveDir = tmp.path() + "/save";
+  QVERIFY(QDir().mkpath(saveDir));
+  const QString path = saveDir + "/06.sav";
+  const QByteArray whole = RecordBytes("Eva", 12, "14.12.2026", "21:47", -1, 0, -1);
+  if (slot == "folder")
+    QVERIFY(QDir().mkpath(path));
+  else
+    WriteFile(path, slot == "short" ? whole.left(62) : slot == "step 16" ? RecordBytes("Eva", 16, "", "") : whole);
+  TestMounts mounts;
+  if (slot == "read-only folder") QVERIFY(mounts.ReadOnly(saveDir));
+  if (slot == "immutable" && !SetImmutable(path, true)) QSKIP("no immutable files here");
+  QString said;
+  const auto game = saves::ResumableGame(path, &said);
+  if (slot == "immutable") QVERIFY(SetImmutable(path, false));
+  QCOMPARE(said, why);
+  QCOMPARE(game.has_value(), why.isEmpty());
+  if (game) {
+    QCOMPARE(game->SavedName.trimmed(), QStringLiteral("Eva"));
+    QCOMPARE(game->NextQuestion, int16_t(12));
+    QCOMPARE(game->FiftyFiftyLeft, int16_t(0));
+  }
+  // Asking changes nothing: the slot stays, and no probe is left beside it.
+  QVERIFY(QFileInfo::exists(path));
+  QCOMPARE(QDir(saveDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"06.sav"});
 }
 
 QTEST_GUILESS_MAIN(SlotsTest)

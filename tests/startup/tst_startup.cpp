@@ -428,6 +428,33 @@ class StartupTest : public QObject {
     }
   }
 
+  void filesTheOwnerCannotReadAreMadeReadable() {
+    // Mode 000 or write-only: after a start the owner may read and write them
+    // again (0600), and other bits stay.
+    Folder f;
+    const struct {
+      const char* file;
+      QFile::Permissions before;
+      QFile::Permissions after;
+    } cases[] = {
+        {"start.dat", {}, QFile::ReadOwner | QFile::WriteOwner},
+        {"logs/04.log", {}, QFile::ReadOwner | QFile::WriteOwner},
+        {"logs/F3.log", QFile::WriteOwner | QFile::ReadGroup, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup},
+    };
+    f.Write("logs/04.log", "1\r\n");
+    f.Write("logs/F3.log", "1\r\n");
+    for (const auto& c : cases) QVERIFY(QFile::setPermissions(f.Path(c.file), c.before));
+    const Run r = Sim(f, "wait 1500\n");
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
+    QVERIFY(r.Has("show frmSplash"));
+    for (const auto& c : cases) {
+      const QFile::Permissions mask = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                      QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                      QFile::ExeOther;
+      QVERIFY2((QFile::permissions(f.Path(c.file)) & mask) == c.after, c.file);
+    }
+  }
+
   void cleanRunTakesItsPauses() {
     Folder f;
     f.Write("logs/03.log", "1\r\n");
@@ -718,6 +745,33 @@ class StartupTest : public QObject {
     QVERIFY(fm.horizontalAdvance(inMiddle) >= 2760);
     // Deleting the last W makes room for a narrow letter in its place.
     QCOMPARE(Field(middle.Dump("frmMenu.txtJmeno", 1), "text"), inMiddle.left(inMiddle.size() - 2) + "ii");
+  }
+
+  // A slot holds 40 characters of a name: characters that take no width (which
+  // the measured width never stops) end there as well, pasted by the thousand.
+  void nameStopsAtWhatASlotHolds_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("kept");
+    const QString zeroWidth(8000, QChar(0x200B));
+    const QString marks(8000, QChar(0x0301));
+    QTest::newRow("8000 zero-width spaces pasted") << "clipboard Jana" + zeroWidth + "\nkey Ctrl+V\n"
+                                                   << "Jana" + zeroWidth.left(36);
+    // A letter and its first mark make one character of the slot.
+    QTest::newRow("8000 combining marks pasted") << "clipboard a" + marks + "\nkey Ctrl+V\n"
+                                                 << "a" + marks.left(40);
+    QTest::newRow("narrow letters typed, spaces around are free") << "type   " + QString(45, 'i') + "\n"
+                                                                  << "  " + QString(40, 'i');
+  }
+  void nameStopsAtWhatASlotHolds() {
+    QFETCH(QString, entry);
+    QFETCH(QString, kept);
+    // The narrow letters alone would still fit the measured width.
+    const QFontMetricsF fm(res::TwipFont("MS Sans Serif", 12));
+    QVERIFY(fm.horizontalAdvance("  " + QString(41, 'i')) < 2760);
+    Folder f;
+    const Run r = Sim(f, kToMenu + "click lblNova\n" + entry + "wait 10\ndump txtJmeno\nkey Enter\nwait 10\nstate\n");
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal().left(2000)));
+    QCOMPARE(Field(r.Dump("frmMenu.txtJmeno"), "text"), kept);
   }
 
   void nameLosesOnlySpaces_data() {

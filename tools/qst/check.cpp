@@ -124,6 +124,13 @@ int RunCheck(const QString& qstDir, bool strict, const QString& sourceDir) {
       continue;
     }
     const NameVerdict v = ClassifyName(name);
+    // A file the game cannot read is no question to it: neither counted nor drawn.
+    const int size = name.startsWith(QLatin1Char('F')) ? qbank::kQualifierRecordSize : qbank::kQuestionRecordSize;
+    const auto read = v.countIndex > 0 || v.drawable ? files::ReadHead(dir.filePath(name), size + 1) : std::nullopt;
+    if ((v.countIndex > 0 || v.drawable) && !read) {
+      report.Add(name, Severity::Error, QStringLiteral("cannot be read: not counted, never drawn"));
+      continue;
+    }
     if (v.countIndex > 0) ++counts[v.countIndex];
     if (!v.drawable) {
       report.Add(name, v.looksLikeQuestion ? Severity::Warning : Severity::Note, v.why);
@@ -131,12 +138,6 @@ int RunCheck(const QString& qstDir, bool strict, const QString& sourceDir) {
     }
     ++drawable[v.countIndex];
 
-    const int size = v.slot.qualifier ? qbank::kQualifierRecordSize : qbank::kQuestionRecordSize;
-    const auto read = files::ReadHead(dir.filePath(name), size + 1);
-    if (!read) {
-      report.Add(name, Severity::Error, QStringLiteral("cannot be read"));
-      continue;
-    }
     const QByteArray bytes = *read;
     if (bytes.size() < size) {
       report.Add(name, Severity::Error,
