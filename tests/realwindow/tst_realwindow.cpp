@@ -14,6 +14,7 @@
 #include "media/real_backend.h"
 #include "media/virtual_backend.h"
 #include "menu/frmMenu.h"
+#include "menu/frmRules.h"
 #include "program/program.h"
 #include "resources/fonts.h"
 #include "ui/host_window.h"
@@ -112,6 +113,48 @@ class RealWindowTest : public QObject {
                                              MsgButtons::YesNo, MsgIcon::Warning);
     QVERIFY(openAfterAttempt);
     QCOMPARE(int(got), expected);
+  }
+
+  // ---- the end of the program (SIGTERM, Ctrl+C) ends every wait ----------------------
+  void endingReturnsFromEveryWait_data() {
+    QTest::addColumn<QString>("wait");
+    QTest::newRow("Yes/No box") << "yesno";
+    QTest::newRow("OK box") << "ok";
+    QTest::newRow("pause of an hour") << "pause";
+    QTest::newRow("modal screen") << "modal";
+  }
+  void endingReturnsFromEveryWait() {
+    QFETCH(QString, wait);
+    {
+      WindowedProgram p;
+      // As in the game: the end asks the event loops to return.
+      p.rt.SetEndHook([](int code) { QApplication::exit(code); });
+      bool boxWasUp = wait == "pause" || wait == "modal";
+      QTimer::singleShot(100, [&] {
+        boxWasUp = boxWasUp || QApplication::activeModalWidget() != nullptr;
+        p.rt.End(0);
+      });
+      const QString text = QStringLiteral("Chybějící soubor(y) zvuků!\r\nChcete hru přesto spustit?");
+      if (wait == "yesno") {
+        QCOMPARE(int(p.rt.MessageBox("chyba", text, MsgButtons::YesNo, MsgIcon::Warning)), int(MsgAnswer::No));
+      } else if (wait == "ok") {
+        QCOMPARE(int(p.rt.MessageBox("chyba", "Nenalezen soubor gfx.ini!", MsgButtons::Ok, MsgIcon::Error)),
+                 int(MsgAnswer::Ok));
+      } else if (wait == "pause") {
+        p.rt.Pause(3600000);
+      } else {
+        QVERIFY(p.stage.Show<frmMenu>());
+        p.stage.Show<frmRules>();  // returns once its modal loop is over
+      }
+      QVERIFY(boxWasUp);
+      QVERIFY(p.rt.Ended());
+      QCOMPARE(QApplication::activeModalWidget(), nullptr);
+      // Asked for after the end, a box does not wait for an answer either.
+      QCOMPARE(int(p.rt.MessageBox("chyba", text, MsgButtons::YesNo, MsgIcon::Warning)), int(MsgAnswer::No));
+    }
+    // The event loops may run again for the tests that follow.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
   }
 
   // ---- the name box ----------------------------------------------------------------
