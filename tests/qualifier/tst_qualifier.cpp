@@ -1,7 +1,10 @@
 // The qualifier round on virtual time through the headless driver: the desk
 // draw, the ordering question, the correct-order reveal and the results.
 #include <QFile>
+#include <QFontMetricsF>
 #include <QTest>
+
+#include "resources/fonts.h"
 
 #include "simrun.h"
 
@@ -201,20 +204,41 @@ void QualifierTest::questionScreenTimeline() {
 }
 
 void QualifierTest::questionFitsOnOneOrTwoLines() {
+  res::LoadBundledFonts();
+  // How many lines a text takes on the question bar, wrapped at word boundaries.
+  const auto lines = [](const QString& t) {
+    const QFontMetricsF fm(res::TwipFont("MS Sans Serif", 13.5));
+    return qRound(fm.boundingRect(QRectF(0, 0, 7815, 1e6), Qt::TextWordWrap, t).height() / fm.lineSpacing());
+  };
   const struct {
     QString text;
     const char* box;
-  } cases[] = {{"Seřaďte od nejkratšího:", "left=892.50 top=4950 width=7815 height=480"},
+    bool cut;  // longer than two lines: only the words of the first two show
+  } cases[] = {{"Seřaďte od nejkratšího:", "left=892.50 top=4950 width=7815 height=480", false},
                {"Seřaďte tyto české panovníky podle toho, kdy usedli na trůn, od nejdříve korunovaného "
                 "po toho, který vládl nejpozději:",
-                "left=892.50 top=4800 width=7815 height=840"}};
+                "left=892.50 top=4800 width=7815 height=840", false},
+               {"Seřaďte tyto vynálezy podle roku, kdy byl každý z nich poprvé předveden veřejnosti, a to "
+                "od nejstaršího po nejmladší, přičemž rozhoduje první veřejná ukázka:",
+                "left=892.50 top=4800 width=7815 height=840", true}};
   for (const auto& c : cases) {
     QualifierFolder f;
     f.AddQualifier(2, 7, c.text, {"a", "b", "c", "d"}, "ABCD");
     const SimResult r = RunSim(f.dir, Preamble() + "rnd 0.0065 0.3\nshow frmFFqst\nwait 4000\ndump lblZadani\n");
-    QVERIFY2(r.IndexContaining(QString("dump frmFFqst.lblZadani visible=1 enabled=1 ") + c.box) >= 0,
-             qPrintable(r.Dump()));
+    const int dump = r.IndexContaining(QString("dump frmFFqst.lblZadani visible=1 enabled=1 ") + c.box);
+    QVERIFY2(dump >= 0, qPrintable(r.Dump()));
     QCOMPARE(r.AtContaining("question qst/F2-007.qst"), 0);
+    const QString event = r.lines[dump].event;
+    const QString shown = event.mid(event.indexOf("text=\"") + 6).chopped(1);
+    if (!c.cut) {
+      QCOMPARE(shown, c.text);
+      continue;
+    }
+    QCOMPARE(lines(c.text), 3);
+    // Whole words up to the end of the second line: one word more would start a third.
+    QVERIFY2(c.text.startsWith(shown + " "), qPrintable(shown));
+    QCOMPARE(lines(shown), 2);
+    QCOMPARE(lines(c.text.left(c.text.indexOf(' ', shown.size() + 1))), 3);
   }
 }
 
@@ -542,5 +566,5 @@ void QualifierTest::wholeRoundFromTheMenuIntoTheMainGame() {
   QVERIFY(r.IndexContaining("state cursor=0") >= 0);
 }
 
-QTEST_GUILESS_MAIN(QualifierTest)
+QTEST_MAIN(QualifierTest)
 #include "tst_qualifier.moc"
