@@ -134,10 +134,13 @@ void Stage::PostInput(std::function<void()> deliver) {
 
 void Stage::DeliverKeyDown(int keyCode, int shift) {
   Screen* s = InputScreen();
-  if (!s || (shift & keys::kAlt)) return;
+  if (!s) return;
+  // The screen sees Alt combinations by their key code (Alt+B is B to it) ...
   s->KeyDown(keyCode, shift);
-  // What the screen lets through edits the text box that has the focus.
-  if (keyCode != 0 && !s->IsClosing() && s->Focus && s->Focus->EffectivelyVisible() && s->Focus->EffectivelyEnabled())
+  // ... and what it lets through edits the text box that has the focus, unless
+  // Alt is held: Alt combinations never type or edit.
+  if (keyCode != 0 && !(shift & keys::kAlt) && !s->IsClosing() && s->Focus && s->Focus->EffectivelyVisible() &&
+      s->Focus->EffectivelyEnabled())
     s->Focus->EditKey(keyCode, shift);
 }
 
@@ -151,7 +154,7 @@ void Stage::DeliverKeyPress(int ascii) {
 
 void Stage::DeliverKeyUp(int keyCode, int shift) {
   Screen* s = InputScreen();
-  if (!s || (shift & keys::kAlt)) return;
+  if (!s) return;
   s->KeyUp(keyCode, shift);
 }
 

@@ -80,8 +80,9 @@ class Stage {
   // screen that comes up in its place).
   void PostInput(std::function<void()> deliver);
 
-  // Input for the top screen. A screen that is closing gets none, and Alt
-  // combinations are not the game's keys.
+  // Input for the top screen. A screen that is closing gets none. Keys held
+  // with Alt reach the screen's key handlers by their key code but never type
+  // into or edit a text box.
   void DeliverKeyDown(int keyCode, int shift);
   void DeliverKeyPress(int ascii);
   void DeliverKeyUp(int keyCode, int shift);

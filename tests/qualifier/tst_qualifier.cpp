@@ -68,6 +68,7 @@ class QualifierTest : public QObject {
   void drawStopsOnTheNumberShown();
   void questionScreenTimeline();
   void questionFitsOnOneOrTwoLines();
+  void lettersHeldWithAltEnterTheOrder();
   void revealSlidesTheRightOrderIn();
   void rightOnlyForTheExactOrder_data();
   void rightOnlyForTheExactOrder();
@@ -240,6 +241,23 @@ void QualifierTest::questionFitsOnOneOrTwoLines() {
     QCOMPARE(lines(shown), 2);
     QCOMPARE(lines(c.text.left(c.text.indexOf(' ', shown.size() + 1))), 3);
   }
+}
+
+void QualifierTest::lettersHeldWithAltEnterTheOrder() {
+  QualifierFolder f;
+  f.AddTimeUnits();
+  const SimResult r = RunSim(f.dir, Preamble() +
+                                        "rnd 0 0\nshow frmFFqst\nwait 11400\n"
+                                        "key Alt+B\nkey Alt+Shift+D\nkeydown Alt+A\ndump imgButt(0)\nkeyup Alt+A\n"
+                                        "dump imgButt(0)\nkey Alt+C\ndump lblAnswer\n");
+  QCOMPARE(r.exitCode, 0);
+  const QStringList butt = Dumps(r, "frmFFqst.imgButt(0)");
+  QCOMPARE(butt.size(), 2);
+  QVERIFY(butt[0].endsWith("look=sunken"));
+  QVERIFY(butt[1].endsWith("look=flat"));
+  const QStringList entry = Dumps(r, "frmFFqst.lblAnswer");
+  QCOMPARE(entry.size(), 1);
+  QVERIFY2(entry[0].endsWith(Text("BDAC")), qPrintable(entry[0]));
 }
 
 // ---- the correct-order reveal ------------------------------------------------------

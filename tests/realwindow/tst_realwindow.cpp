@@ -59,6 +59,21 @@ struct WindowedProgram {
   }
 };
 
+// A screen with a focused text box that notes every key its handlers see.
+class KeyRecorder : public Screen {
+ public:
+  explicit KeyRecorder(ProgramContext& context) : Screen(context, QStringLiteral("frmKeys")) {
+    txt = Add<TextBox>("txt");
+    txt->Font = {"MS Sans Serif", 13.5, false};
+    txt->Move(960, 720, 4215, 375);
+    Focus = txt;
+  }
+  TextBox* txt;
+  QStringList seen;
+  void KeyDown(int& keyCode, int shift) override { seen << QStringLiteral("down %1 %2").arg(keyCode).arg(shift); }
+  void KeyUp(int& keyCode, int shift) override { seen << QStringLiteral("up %1 %2").arg(keyCode).arg(shift); }
+};
+
 // The x of the boundary after `n` characters of a text box's text, in its twips.
 double Boundary(TextBox* box, int n) {
   return 45 + QFontMetricsF(box->Font.ToFont()).horizontalAdvance(box->Text().left(n));
@@ -249,6 +264,32 @@ class RealWindowTest : public QObject {
     QCOMPARE(menu->txtJmeno->Text(), QStringLiteral("Jan"));
     QTest::keyClicks(p.window.get(), "a");
     QCOMPARE(menu->txtJmeno->Text(), QStringLiteral("Jana"));
+  }
+
+  void altKeysReachTheScreenByTheirCode() {
+    WindowedProgram p;
+    p.stage.Register<KeyRecorder>(QStringLiteral("frmKeys"));
+    auto* screen = static_cast<KeyRecorder*>(p.stage.Show(QStringLiteral("frmKeys")));
+    QVERIFY(screen);
+    QTest::keyClicks(p.window.get(), "Jana");
+    p.Key(Qt::Key_Home);
+    screen->seen.clear();
+    // Alt+B, Alt+F5 and Alt+Delete as the window system delivers them.
+    const int alt = keys::kAlt, altShift = keys::kAlt | keys::kShift;
+    p.Key(Qt::Key_B, Qt::AltModifier, QStringLiteral("b"));
+    p.Key(Qt::Key_F5, Qt::AltModifier);
+    p.Key(Qt::Key_Delete, Qt::AltModifier);
+    p.Key(Qt::Key_D, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("D"));
+    const QStringList expected = {QStringLiteral("down 66 %1").arg(alt),       QStringLiteral("up 66 %1").arg(alt),
+                                  QStringLiteral("down 116 %1").arg(alt),      QStringLiteral("up 116 %1").arg(alt),
+                                  QStringLiteral("down 46 %1").arg(alt),       QStringLiteral("up 46 %1").arg(alt),
+                                  QStringLiteral("down 68 %1").arg(altShift), QStringLiteral("up 68 %1").arg(altShift)};
+    QCOMPARE(screen->seen, expected);
+    // The text box neither typed nor deleted anything.
+    QCOMPARE(screen->txt->Text(), QStringLiteral("Jana"));
+    QCOMPARE(screen->txt->SelStart, 0);
+    p.Key(Qt::Key_Delete);
+    QCOMPARE(screen->txt->Text(), QStringLiteral("ana"));
   }
 };
 
