@@ -248,13 +248,15 @@ void QualifierTest::lettersHeldWithAltEnterTheOrder() {
   f.AddTimeUnits();
   const SimResult r = RunSim(f.dir, Preamble() +
                                         "rnd 0 0\nshow frmFFqst\nwait 11400\n"
-                                        "key Alt+B\nkey Alt+Shift+D\nkeydown Alt+A\ndump imgButt(0)\nkeyup Alt+A\n"
-                                        "dump imgButt(0)\nkey Alt+C\ndump lblAnswer\n");
+                                        "key Alt+B\nkey Alt+Shift+D\nkeyup Alt+A\ndump imgButt(0)\nkeydown Alt+A\n"
+                                        "dump imgButt(0)\nkeyup Alt+A\ndump imgButt(0)\nkey Alt+C\ndump lblAnswer\n");
   QCOMPARE(r.exitCode, 0);
+  // The button of A: released, pressed, released.
   const QStringList butt = Dumps(r, "frmFFqst.imgButt(0)");
-  QCOMPARE(butt.size(), 2);
-  QVERIFY(butt[0].endsWith("look=sunken"));
-  QVERIFY(butt[1].endsWith("look=flat"));
+  QCOMPARE(butt.size(), 3);
+  QVERIFY(butt[0].endsWith("look=flat"));
+  QVERIFY(butt[1].endsWith("look=sunken"));
+  QVERIFY(butt[2].endsWith("look=flat"));
   const QStringList entry = Dumps(r, "frmFFqst.lblAnswer");
   QCOMPARE(entry.size(), 1);
   QVERIFY2(entry[0].endsWith(Text("BDAC")), qPrintable(entry[0]));
