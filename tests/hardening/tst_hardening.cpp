@@ -392,18 +392,28 @@ class tst_hardening : public QObject {
     QTest::addColumn<QString>("name");     // the name it is saved under
     QTest::addColumn<QString>("content");  // "clip", "sound", "giant" or a text
     QTest::addColumn<bool>("playable");
-    QTest::newRow("a clip") << "x.mpg" << "clip" << true;
-    QTest::newRow("a clip with the AVI extension") << "x.avi" << "clip" << true;
-    QTest::newRow("a sound") << "x.wav" << "sound" << true;
-    QTest::newRow("a clip saved as a sound") << "x.wav" << "clip" << false;
-    QTest::newRow("a sound saved as a clip") << "x.mpg" << "sound" << false;
-    QTest::newRow("a 4000 x 4000 clip") << "x.mpg" << "giant" << false;
+    QTest::newRow("a clip") << "x.mpg"
+                            << "clip" << true;
+    QTest::newRow("a clip with the AVI extension") << "x.avi"
+                                                   << "clip" << true;
+    QTest::newRow("a sound") << "x.wav"
+                             << "sound" << true;
+    QTest::newRow("a clip saved as a sound") << "x.wav"
+                                             << "clip" << false;
+    QTest::newRow("a sound saved as a clip") << "x.mpg"
+                                             << "sound" << false;
+    QTest::newRow("a 4000 x 4000 clip") << "x.mpg"
+                                        << "giant" << false;
     // Playlists that name a whole clip beside them: nothing but the file itself is read.
-    QTest::newRow("concat list") << "x.mpg" << "ffconcat version 1.0\nfile good.mpg\n" << false;
+    QTest::newRow("concat list") << "x.mpg"
+                                 << "ffconcat version 1.0\nfile good.mpg\n"
+                                 << false;
     QTest::newRow("HLS list") << "x.mpg"
                               << "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10.0,\ngood.mpg\n#EXT-X-ENDLIST\n"
                               << false;
-    QTest::newRow("concat list as a sound") << "x.wav" << "ffconcat version 1.0\nfile good.wav\n" << false;
+    QTest::newRow("concat list as a sound") << "x.wav"
+                                            << "ffconcat version 1.0\nfile good.wav\n"
+                                            << false;
   }
   void onlyTheGamesOwnFormatsPlay() {
     QFETCH(QString, name);
@@ -434,12 +444,12 @@ class tst_hardening : public QObject {
     QTest::newRow("concat list naming a pipe") << QByteArray("ffconcat version 1.0\nfile pipe.mpg\n");
     QTest::newRow("HLS list naming a pipe")
         << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10.0,\npipe.mpg\n#EXT-X-ENDLIST\n");
-    QTest::newRow("DASH manifest naming a pipe")
-        << QByteArray("<?xml version=\"1.0\"?>\n<MPD xmlns=\"urn:mpeg:dash:schema:mpd:2011\" type=\"static\" "
-                      "mediaPresentationDuration=\"PT10S\" minBufferTime=\"PT1S\" "
-                      "profiles=\"urn:mpeg:dash:profile:isoff-on-demand:2011\"><Period><AdaptationSet "
-                      "mimeType=\"video/mp4\"><Representation id=\"1\" bandwidth=\"1000\" width=\"16\" "
-                      "height=\"16\"><BaseURL>pipe.mpg</BaseURL></Representation></AdaptationSet></Period></MPD>\n");
+    QTest::newRow("DASH manifest naming a pipe") << QByteArray(
+        "<?xml version=\"1.0\"?>\n<MPD xmlns=\"urn:mpeg:dash:schema:mpd:2011\" type=\"static\" "
+        "mediaPresentationDuration=\"PT10S\" minBufferTime=\"PT1S\" "
+        "profiles=\"urn:mpeg:dash:profile:isoff-on-demand:2011\"><Period><AdaptationSet "
+        "mimeType=\"video/mp4\"><Representation id=\"1\" bandwidth=\"1000\" width=\"16\" "
+        "height=\"16\"><BaseURL>pipe.mpg</BaseURL></Representation></AdaptationSet></Period></MPD>\n");
     QTest::newRow("concat list naming itself")
         << QByteArray("ffconcat version 1.0\nfile lights-st.mpg\nfile lights-st.mpg\n");
   }

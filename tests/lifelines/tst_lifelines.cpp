@@ -282,8 +282,10 @@ void LifelinesTest::phoneAfterFiftyFiftyNamesOneOfTheTwoLeft_data() {
                                          << "Jistě to sice nevím, ale řekla bych, že je to C: třetí.";
   // The clock's own draw at 5013 ms names a removed answer first: the friend
   // must not draw again for ever on a clock that stands still.
-  QTest::newRow("the clock's draw") << 5013 << "" << "";
-  QTest::newRow("the clock's draw a moment earlier") << 5012 << "" << "";
+  QTest::newRow("the clock's draw") << 5013 << ""
+                                    << "";
+  QTest::newRow("the clock's draw a moment earlier") << 5012 << ""
+                                                     << "";
 }
 
 void LifelinesTest::phoneAfterFiftyFiftyNamesOneOfTheTwoLeft() {
@@ -294,8 +296,8 @@ void LifelinesTest::phoneAfterFiftyFiftyNamesOneOfTheTwoLeft() {
   f.AddQuestion(7, 1, "Kdo?", "C");
   const SimResult r =
       RunSim(f.dir, ResumeAt(f, 7, "rnd 0.0 0.5 0.5 0.5\n") + "wait 5000\nrnd 0.25 0.75 0.5 0.5 0.5\nkey F5\n" +
-                        QStringLiteral("wait %1\n").arg(callAt - 5000) + (draws.isEmpty() ? "" : "rnd " + draws + "\n") +
-                        "key F6\nwait 40000\ndump txtNTelVypis\n");
+                        QStringLiteral("wait %1\n").arg(callAt - 5000) +
+                        (draws.isEmpty() ? "" : "rnd " + draws + "\n") + "key F6\nwait 40000\ndump txtNTelVypis\n");
   QCOMPARE(r.exitCode, 0);
   QCOMPARE(r.AtContaining("key F6"), qint64(callAt));
   const int dump = r.IndexContaining("dump frmMain.txtNTelVypis");

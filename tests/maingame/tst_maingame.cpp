@@ -246,8 +246,7 @@ void MainGameTest::altCombinationsAreKeysByTheirCode() {
   const struct {
     const char* key;
     const char* effect;
-  } cases[] = {{"Alt+B", "picture frmMain.imgB B-O"},
-               {"Alt+F5", "picture frmMain.imgN5050 N-5050X"}};
+  } cases[] = {{"Alt+B", "picture frmMain.imgB B-O"}, {"Alt+F5", "picture frmMain.imgN5050 N-5050X"}};
   for (const auto& c : cases) {
     ProgramFolder f;
     const SimResult r = RunSim(f.dir, ResumeAt(f, 3) + "wait 5000\nkey " + c.key + "\nwait 100\n");

@@ -280,9 +280,9 @@ class RealWindowTest : public QObject {
     p.Key(Qt::Key_F5, Qt::AltModifier);
     p.Key(Qt::Key_Delete, Qt::AltModifier);
     p.Key(Qt::Key_D, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("D"));
-    const QStringList expected = {QStringLiteral("down 66 %1").arg(alt),       QStringLiteral("up 66 %1").arg(alt),
-                                  QStringLiteral("down 116 %1").arg(alt),      QStringLiteral("up 116 %1").arg(alt),
-                                  QStringLiteral("down 46 %1").arg(alt),       QStringLiteral("up 46 %1").arg(alt),
+    const QStringList expected = {QStringLiteral("down 66 %1").arg(alt),      QStringLiteral("up 66 %1").arg(alt),
+                                  QStringLiteral("down 116 %1").arg(alt),     QStringLiteral("up 116 %1").arg(alt),
+                                  QStringLiteral("down 46 %1").arg(alt),      QStringLiteral("up 46 %1").arg(alt),
                                   QStringLiteral("down 68 %1").arg(altShift), QStringLiteral("up 68 %1").arg(altShift)};
     QCOMPARE(screen->seen, expected);
     // The text box neither typed nor deleted anything.
