@@ -33,6 +33,9 @@ Screen* Stage::Top() const {
 
 Screen* Stage::Load(const QString& name) {
   if (Screen* s = Find(name)) return s;
+  // Once the program is ending no screen comes up any more: a sequence that
+  // runs on to its end (its waits return at once) shows nothing new.
+  if (Rt().Ended()) return nullptr;
   auto it = factories_.find(name);
   if (it == factories_.end()) {
     Rt().Fault(name.isEmpty() ? QStringLiteral("no screen of that class is registered") : "no screen " + name);

@@ -43,7 +43,8 @@ class Stage {
   bool Knows(const QString& name) const { return factories_.count(name) > 0; }
 
   // Typed hand-offs: the screen object of class T (nullptr only when the class
-  // is not registered, which is a fault, or when its Load closed it again).
+  // is not registered, which is a fault, when its Load closed it again, or
+  // when the program is ending).
   // Load: loads it if it is not open (its Load runs) without showing it.
   template <class T>
   T* Load() {

@@ -66,6 +66,7 @@ class QualifierTest : public QObject {
  private slots:
   void drawStopsOnTheNumberShown_data();
   void drawStopsOnTheNumberShown();
+  void drawEndsWithTheProgram();
   void questionScreenTimeline();
   void questionFitsOnOneOrTwoLines();
   void lettersHeldWithAltEnterTheOrder();
@@ -142,6 +143,18 @@ void QualifierTest::drawStopsOnTheNumberShown() {
 }
 
 // ---- the ordering question -------------------------------------------------------
+void QualifierTest::drawEndsWithTheProgram() {
+  // The script ends (and with it the program) while the numbers run: the draw
+  // stops there, and no question screen comes up to draw a question and
+  // rewrite its rotation log.
+  QualifierFolder f;
+  f.AddTimeUnits();
+  const SimResult r = RunSim(f.dir, Preamble() + "show frmFFdraw\nwait 500\n");
+  QCOMPARE(r.exitCode, 0);
+  QVERIFY2(r.Index("activate frmFFdraw") >= 0, qPrintable(r.Dump()));
+  QVERIFY(!QFile::exists(f.Path("logs/F1.log")));
+}
+
 void QualifierTest::questionScreenTimeline() {
   QualifierFolder f;
   f.AddTimeUnits();
