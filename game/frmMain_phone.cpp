@@ -64,14 +64,29 @@ int PickByShares(int r, const std::array<int, 4>& shares) {
   return -1;
 }
 
-// Which answers some draw of 1 ... 100 can name at all.
-std::array<bool, 4> Pickable(const std::array<int, 4>& shares) {
-  std::array<bool, 4> can{};
+// How many of the draws 1 ... 100 name each answer, counting only the answers
+// still on the screen. With the usual shares these are the shares themselves.
+std::array<int, 4> DrawsNaming(const std::array<int, 4>& shares, const std::array<bool, 4>& shown) {
+  std::array<int, 4> count{};
   for (int r = 1; r <= 100; ++r) {
     const int i = PickByShares(r, shares);
-    if (i >= 0) can[i] = true;
+    if (i >= 0 && shown[static_cast<size_t>(i)]) ++count[static_cast<size_t>(i)];
   }
-  return can;
+  return count;
+}
+
+// One draw among those: Int(Rnd * total) + 1 walked through the counts.
+int PickAmong(RandomSource& rnd, const std::array<int, 4>& count) {
+  int total = 0;
+  for (int c : count) total += c;
+  if (total <= 0) return -1;
+  const int r = RndInt(rnd, total);
+  int sum = 0;
+  for (int i = 0; i < 4; ++i) {
+    sum += count[static_cast<size_t>(i)];
+    if (r <= sum) return i;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -99,41 +114,33 @@ void frmMain::ComposeFriendAnswer() {
   const auto named = [&](int i) { return QString(QChar('A' + i)) + ": " + answers[i]; };
   const std::array<int, 4> shares = {CurrentQuestion.PercentA, CurrentQuestion.PercentB, CurrentQuestion.PercentC,
                                      CurrentQuestion.PercentD};
-  const std::array<bool, 4> pickable = Pickable(shares);
-  // A question file's own shares need not add up to 100: when no answer still
-  // on the screen can come out of the draw, the friend simply does not know.
-  bool canPickVisible = false;
-  for (int i = 0; i < 4; ++i) canPickVisible = canPickVisible || (pickable[i] && labels[i]->Visible());
+  std::array<bool, 4> shown{};
+  for (size_t i = 0; i < 4; ++i) shown[i] = labels[i]->Visible();
 
-  int pick = -1;
-  for (;;) {
-    rnd.Randomize();
-    phone_.PhoneQuestionText = TrimSpaces(CurrentQuestion.QuestionText);
-    if (FiftyFiftyThisQuestion) {
-      QStringList left;
-      for (int i = 0; i < 4; ++i)
-        if (labels[i]->Visible()) left << named(i);
-      phone_.PhoneAnswersLine = left.join(QStringLiteral(" nebo "));
-    } else {
-      phone_.PhoneAnswersLine = QStringList{named(0), named(1), named(2), named(3)}.join(QStringLiteral(",  "));
-    }
-    if (!canPickVisible) break;
-    pick = PickByShares(RndInt(rnd, 100), shares);
-    // A removed answer (or none at all) is not what the friend says: start over.
-    if (pick >= 0 && labels[pick]->Visible()) break;
+  rnd.Randomize();
+  phone_.PhoneQuestionText = TrimSpaces(CurrentQuestion.QuestionText);
+  if (FiftyFiftyThisQuestion) {
+    QStringList left;
+    for (int i = 0; i < 4; ++i)
+      if (shown[static_cast<size_t>(i)]) left << named(i);
+    phone_.PhoneAnswersLine = left.join(QStringLiteral(" nebo "));
+  } else {
+    phone_.PhoneAnswersLine = QStringList{named(0), named(1), named(2), named(3)}.join(QStringLiteral(",  "));
   }
+  // The friend names an answer still on the screen, drawn by the stored shares:
+  // after the 50:50 one of the two left, in proportion to their shares. A
+  // question file's own shares need not add up to 100: when no answer on the
+  // screen can come out of a draw, the friend simply does not know.
+  const int pick = PickAmong(rnd, DrawsNaming(shares, shown));
   phone_.FriendPick = pick >= 0 ? named(pick) : QString();
   phone_.FriendSecondPick.clear();
 
   if (pick >= 0 && !FiftyFiftyThisQuestion && std::count(shares.begin(), shares.end(), 100) == 0) {
-    // Drawn only when some other answer can come out at all.
-    bool otherPickable = false;
-    for (int i = 0; i < 4; ++i) otherPickable = otherPickable || (i != pick && pickable[i]);
-    if (otherPickable) {
-      int second = pick;
-      while (second == pick || second < 0) second = PickByShares(RndInt(rnd, 100), shares);
-      phone_.FriendSecondPick = named(second);
-    }
+    // Drawn again until it names another answer: a draw among the other three.
+    std::array<bool, 4> others{true, true, true, true};
+    others[static_cast<size_t>(pick)] = false;
+    const int second = PickAmong(rnd, DrawsNaming(shares, others));
+    if (second >= 0) phone_.FriendSecondPick = named(second);
   }
 
   // Without a second answer the friend keeps to sentences that name one.

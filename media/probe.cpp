@@ -1,10 +1,20 @@
 #include "media/probe.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavformat/avio.h>
+#include <libavutil/dict.h>
 #include <libavutil/log.h>
+#include <libavutil/mem.h>
 }
+
+#include <algorithm>
+#include <cerrno>
 
 #include <QDateTime>
 #include <QFile>
@@ -21,6 +31,85 @@ namespace {
 
 // Enough packets to reach the first picture of any sane clip.
 constexpr int kPacketBudget = 400;
+// What the probe may read of one file in all: the stream search and the first
+// pictures of any clip the game plays lie well within it.
+constexpr qint64 kReadBudget = 8 << 20;
+// Bytes and stream time the stream search looks at before it settles.
+constexpr const char* kProbeSize = "2097152";
+constexpr const char* kAnalyzeMicroseconds = "2000000";
+// The largest picture a clip may have (a full-HD frame); anything larger is
+// refused before a decoder spends time on it.
+constexpr qint64 kMaxPixels = 1920 * 1080;
+
+// What the game plays: MPEG program streams or AVI for the clips, WAV for the
+// sounds. Nothing else is opened, so no playlist can name further files.
+const char* FormatsFor(const QString& path) {
+  return path.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive) ? "wav" : "mpeg,avi";
+}
+
+// The file, opened once by the probe itself and read through a bounded window:
+// the demuxers never open anything by name.
+struct Source {
+  int fd = -1;
+  qint64 size = 0;
+  qint64 readLeft = kReadBudget;
+  ~Source() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+int ReadSource(void* opaque, uint8_t* buf, int n) {
+  auto* src = static_cast<Source*>(opaque);
+  if (src->readLeft <= 0) return AVERROR_EOF;
+  const size_t want = static_cast<size_t>(std::min<qint64>(n, src->readLeft));
+  for (;;) {
+    const ssize_t got = ::read(src->fd, buf, want);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return AVERROR(errno);
+    if (got == 0) return AVERROR_EOF;
+    src->readLeft -= got;
+    return static_cast<int>(got);
+  }
+}
+
+int64_t SeekSource(void* opaque, int64_t offset, int whence) {
+  auto* src = static_cast<Source*>(opaque);
+  if (whence & AVSEEK_SIZE) return src->size;
+  const off_t at = ::lseek(src->fd, static_cast<off_t>(offset), whence & ~AVSEEK_FORCE);
+  return at < 0 ? AVERROR(errno) : static_cast<int64_t>(at);
+}
+
+// A demuxer that asks to open another file (a playlist's entry, an index) is refused.
+int RefuseOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
+  return AVERROR(EPERM);
+}
+
+// Opens a regular file without ever waiting on it (a FIFO or a device is refused).
+int OpenRegularFile(const QString& path, qint64* size) {
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  *size = static_cast<qint64>(st.st_size);
+  return fd;
+}
+
+struct IoGuard {
+  AVIOContext* io = nullptr;
+  ~IoGuard() {
+    if (!io) return;
+    av_freep(&io->buffer);
+    avio_context_free(&io);
+  }
+};
+struct DictGuard {
+  AVDictionary* dict = nullptr;
+  ~DictGuard() { av_dict_free(&dict); }
+};
 
 struct FormatGuard {
   AVFormatContext* ctx = nullptr;
@@ -45,7 +134,8 @@ bool StreamLooksSound(AVFormatContext* ctx, AVStream* st) {
   const AVCodecParameters* par = st->codecpar;
   if (par->codec_type == AVMEDIA_TYPE_VIDEO) {
     const AVRational rate = av_guess_frame_rate(ctx, st, nullptr);
-    return par->width > 0 && par->height > 0 && rate.num > 0 && rate.den > 0;
+    return par->width > 0 && par->height > 0 && qint64(par->width) * par->height <= kMaxPixels && rate.num > 0 &&
+           rate.den > 0;
   }
   if (par->codec_type == AVMEDIA_TYPE_AUDIO) return par->sample_rate > 0 && par->ch_layout.nb_channels > 0;
   return false;
@@ -58,6 +148,7 @@ bool DecodesAFrame(AVFormatContext* ctx, int index) {
   if (!codec) return false;
   CodecGuard dec{avcodec_alloc_context3(codec)};
   if (!dec.ctx || avcodec_parameters_to_context(dec.ctx, st->codecpar) < 0) return false;
+  dec.ctx->max_pixels = kMaxPixels;  // a damaged header's giant picture is refused, not decoded
   if (avcodec_open2(dec.ctx, codec, nullptr) < 0) return false;
   PacketGuard packet;
   FrameGuard frame;
@@ -95,11 +186,30 @@ bool DecodesAFrame(AVFormatContext* ctx, int index) {
 }  // namespace
 
 bool ProbePlayable(const QString& path) {
-  if (!files::IsRegularFile(path)) return false;
   av_log_set_level(AV_LOG_QUIET);
-  FormatGuard fmt;
-  const QByteArray name = QFile::encodeName(path);
-  if (avformat_open_input(&fmt.ctx, name.constData(), nullptr, nullptr) < 0) return false;
+  Source src;
+  src.fd = OpenRegularFile(path, &src.size);
+  if (src.fd < 0) return false;
+  constexpr int kBufferSize = 32768;
+  auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
+  if (!buffer) return false;
+  IoGuard io{avio_alloc_context(buffer, kBufferSize, 0, &src, ReadSource, nullptr, SeekSource)};
+  if (!io.io) {
+    av_free(buffer);
+    return false;
+  }
+  FormatGuard fmt{avformat_alloc_context()};
+  if (!fmt.ctx) return false;
+  fmt.ctx->pb = io.io;
+  fmt.ctx->flags |= AVFMT_FLAG_CUSTOM_IO;
+  fmt.ctx->io_open = RefuseOpen;
+  DictGuard options;
+  av_dict_set(&options.dict, "format_whitelist", FormatsFor(path), 0);
+  av_dict_set(&options.dict, "protocol_whitelist", "file", 0);
+  av_dict_set(&options.dict, "probesize", kProbeSize, 0);
+  av_dict_set(&options.dict, "analyzeduration", kAnalyzeMicroseconds, 0);
+  // On failure the context is freed here, and the guard holds nullptr.
+  if (avformat_open_input(&fmt.ctx, "", nullptr, &options.dict) < 0) return false;
   if (avformat_find_stream_info(fmt.ctx, nullptr) < 0) return false;
   bool any = false;
   for (unsigned i = 0; i < fmt.ctx->nb_streams; ++i) {

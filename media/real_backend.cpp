@@ -191,6 +191,11 @@ class AnswerBox : public QMessageBox {
 }  // namespace
 
 MsgAnswer RealDialogs::MessageBox(const QString& title, const QString& text, MsgButtons buttons, MsgIcon icon) {
+  // Once the program is ending no box opens, and one that is open goes: the end
+  // makes every nested event loop return at once, so no click could ever come.
+  const auto ending = [this] { return (rt_ && rt_->Ended()) || QCoreApplication::closingDown(); };
+  const MsgAnswer unanswered = buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
+  if (ending()) return unanswered;
   AnswerBox box(Parent ? Parent() : nullptr);
   box.setWindowTitle(title);
   box.setText(text);
@@ -224,8 +229,9 @@ MsgAnswer RealDialogs::MessageBox(const QString& title, const QString& text, Msg
   // Only one of the two buttons ends it (clicked, or pressed with Enter or Space).
   do {
     box.exec();
-  } while (box.clickedButton() != yes && box.clickedButton() != no && !QCoreApplication::closingDown());
-  return box.clickedButton() == no ? MsgAnswer::No : MsgAnswer::Yes;
+  } while (box.clickedButton() != yes && box.clickedButton() != no && !ending());
+  if (box.clickedButton() == yes) return MsgAnswer::Yes;
+  return box.clickedButton() == no ? MsgAnswer::No : unanswered;
 }
 
 void RealPointer::SetAppPointer(AppPointer p) {

@@ -1,5 +1,7 @@
 #include "qualifier/frmFFqst.h"
 
+#include <QTextLayout>
+
 #include "app/frmAnim.h"
 #include "qualifier/contestants.h"
 #include "qualifier/frmFFcorrect.h"
@@ -24,6 +26,28 @@ constexpr double kQuestionWidth = 7815;
 
 constexpr int kKeyA = 65;
 const QString kLetters = QStringLiteral("ABCD");
+
+// The words of `text` that fill its first `lines` lines when it wraps at word
+// boundaries in `width` (as a label wraps it); the whole text if it needs no more.
+QString FirstLines(const QString& text, const QFont& font, double width, int lines) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  qsizetype end = text.size();
+  for (int n = 0;; ++n) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(width);
+    if (n == lines) {
+      end = line.textStart();
+      break;
+    }
+  }
+  layout.endLayout();
+  return text.left(end).trimmed();
+}
 
 }  // namespace
 
@@ -152,9 +176,11 @@ void frmFFqst::FitQualifierQuestion() {
   if (oneLine <= kQuestionWidth) {
     lblZadani->Move(left, 4950, kQuestionWidth, 480);
   } else {
-    // Two lines at most: a third is cut off by the height.
+    // Two lines at most: the text stops after the second, and no part of a
+    // third line shows.
     lblZadani->SetWordWrap(true);
     lblZadani->Move(left, 4800, kQuestionWidth, 840);
+    lblZadani->SetCaption(FirstLines(lblZadani->Caption(), lblZadani->Font.ToFont(), kQuestionWidth, 2));
   }
 }
 

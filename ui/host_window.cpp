@@ -188,7 +188,7 @@ void HostWindow::ApplyCursor() {
 void HostWindow::keyPressEvent(QKeyEvent* e) {
   const int code = KeyCodeOf(e);
   const int shift = VbShift(e->modifiers());
-  // Alt combinations belong to the window system, not to the game.
+  // Keys held with Alt type no character; the screens still see their key codes.
   const QString text = (shift & keys::kAlt) ? QString() : e->text();
   stage_.PostInput([this, code, shift, text] {
     if (code) stage_.DeliverKeyDown(code, shift);

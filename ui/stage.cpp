@@ -33,6 +33,9 @@ Screen* Stage::Top() const {
 
 Screen* Stage::Load(const QString& name) {
   if (Screen* s = Find(name)) return s;
+  // Once the program is ending no screen comes up any more: a sequence that
+  // runs on to its end (its waits return at once) shows nothing new.
+  if (Rt().Ended()) return nullptr;
   auto it = factories_.find(name);
   if (it == factories_.end()) {
     Rt().Fault(name.isEmpty() ? QStringLiteral("no screen of that class is registered") : "no screen " + name);
@@ -135,10 +138,13 @@ void Stage::PostInput(std::function<void()> deliver) {
 void Stage::DeliverKeyDown(int keyCode, int shift) {
   if (!(shift & keys::kAlt) && ProgramKey && ProgramKey(keyCode, shift, true)) return;
   Screen* s = InputScreen();
-  if (!s || (shift & keys::kAlt)) return;
+  if (!s) return;
+  // The screen sees Alt combinations by their key code (Alt+B is B to it) ...
   s->KeyDown(keyCode, shift);
-  // What the screen lets through edits the text box that has the focus.
-  if (keyCode != 0 && !s->IsClosing() && s->Focus && s->Focus->EffectivelyVisible() && s->Focus->EffectivelyEnabled())
+  // ... and what it lets through edits the text box that has the focus, unless
+  // Alt is held: Alt combinations never type or edit.
+  if (keyCode != 0 && !(shift & keys::kAlt) && !s->IsClosing() && s->Focus && s->Focus->EffectivelyVisible() &&
+      s->Focus->EffectivelyEnabled())
     s->Focus->EditKey(keyCode, shift);
 }
 
@@ -153,7 +159,7 @@ void Stage::DeliverKeyPress(int ascii) {
 void Stage::DeliverKeyUp(int keyCode, int shift) {
   if (!(shift & keys::kAlt) && ProgramKey && ProgramKey(keyCode, shift, false)) return;
   Screen* s = InputScreen();
-  if (!s || (shift & keys::kAlt)) return;
+  if (!s) return;
   s->KeyUp(keyCode, shift);
 }
 

@@ -43,7 +43,8 @@ class Stage {
   bool Knows(const QString& name) const { return factories_.count(name) > 0; }
 
   // Typed hand-offs: the screen object of class T (nullptr only when the class
-  // is not registered, which is a fault, or when its Load closed it again).
+  // is not registered, which is a fault, when its Load closed it again, or
+  // when the program is ending).
   // Load: loads it if it is not open (its Load runs) without showing it.
   template <class T>
   T* Load() {
@@ -80,8 +81,9 @@ class Stage {
   // screen that comes up in its place).
   void PostInput(std::function<void()> deliver);
 
-  // Input for the top screen. A screen that is closing gets none, and Alt
-  // combinations are not the game's keys.
+  // Input for the top screen. A screen that is closing gets none. Keys held
+  // with Alt reach the screen's key handlers by their key code but never type
+  // into or edit a text box.
   void DeliverKeyDown(int keyCode, int shift);
   void DeliverKeyPress(int ascii);
   void DeliverKeyUp(int keyCode, int shift);

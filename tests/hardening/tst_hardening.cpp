@@ -57,6 +57,17 @@ ToolResult Tool(const QStringList& args, const QByteArray& input = {}) {
   return RunTool(QStringLiteral(QST_TOOL), args, input, 30000);
 }
 
+// 8000 Hz, mono, 16 bit, 4000 silent samples.
+QByteArray SilentWav() {
+  const auto le = [](quint32 v, int bytes) {
+    QByteArray b;
+    for (int i = 0; i < bytes; ++i) b += static_cast<char>((v >> (8 * i)) & 0xff);
+    return b;
+  };
+  return "RIFF" + le(36 + 8000, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) + le(16000, 4) +
+         le(2, 2) + le(16, 2) + "data" + le(8000, 4) + QByteArray(8000, '\0');
+}
+
 QString Built(const QString& clip) {
   return QStringLiteral(BUILT_GFX "/") + clip;
 }
@@ -423,6 +434,86 @@ class tst_hardening : public QObject {
     QVERIFY(!media::ProbePlayable(wav));
     QVERIFY(::mkfifo(QFile::encodeName(folder.path() + "/pipe.wav").constData(), 0644) == 0);
     QVERIFY(!media::ProbePlayable(folder.path() + "/pipe.wav"));
+  }
+
+  // ---- a clip is opened only as a clip, a sound only as a sound ----
+  void onlyTheGamesOwnFormatsPlay_data() {
+    QTest::addColumn<QString>("name");     // the name it is saved under
+    QTest::addColumn<QString>("content");  // "clip", "sound", "giant" or a text
+    QTest::addColumn<bool>("playable");
+    QTest::newRow("a clip") << "x.mpg"
+                            << "clip" << true;
+    QTest::newRow("a clip with the AVI extension") << "x.avi"
+                                                   << "clip" << true;
+    QTest::newRow("a sound") << "x.wav"
+                             << "sound" << true;
+    QTest::newRow("a clip saved as a sound") << "x.wav"
+                                             << "clip" << false;
+    QTest::newRow("a sound saved as a clip") << "x.mpg"
+                                             << "sound" << false;
+    QTest::newRow("a 4000 x 4000 clip") << "x.mpg"
+                                        << "giant" << false;
+    // Playlists that name a whole clip beside them: nothing but the file itself is read.
+    QTest::newRow("concat list") << "x.mpg"
+                                 << "ffconcat version 1.0\nfile good.mpg\n"
+                                 << false;
+    QTest::newRow("HLS list") << "x.mpg"
+                              << "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10.0,\ngood.mpg\n#EXT-X-ENDLIST\n"
+                              << false;
+    QTest::newRow("concat list as a sound") << "x.wav"
+                                            << "ffconcat version 1.0\nfile good.wav\n"
+                                            << false;
+  }
+  void onlyTheGamesOwnFormatsPlay() {
+    QFETCH(QString, name);
+    QFETCH(QString, content);
+    QFETCH(bool, playable);
+    QTemporaryDir folder;
+    const QByteArray clip = ReadAll(Built("ex.mpg"));
+    QVERIFY(clip.size() > 8192);
+    QVERIFY(WriteBytes(folder.path() + "/good.mpg", clip));
+    QVERIFY(WriteBytes(folder.path() + "/good.wav", SilentWav()));
+    QByteArray bytes = content.toUtf8();
+    if (content == "clip") bytes = clip;
+    if (content == "sound") bytes = SilentWav();
+    // One whole picture of 4000 x 4000 pixels, kept compressed (235 KB as a clip).
+    if (content == "giant") bytes = qUncompress(ReadAll(QStringLiteral(GIANT_CLIP)));
+    QVERIFY(!bytes.isEmpty());
+    const QString path = folder.path() + "/" + name;
+    QVERIFY(WriteBytes(path, bytes));
+    QCOMPARE(media::ProbePlayable(path), playable);
+  }
+
+  // Playlists in a clip's place, naming a pipe nobody writes or themselves: the
+  // start-up counts the clip as missing and goes on (a driver that hangs is
+  // ended after two minutes and fails).
+  void playlistClipsCountAsMissing_data() {
+    QTest::addColumn<QByteArray>("playlist");
+    QTest::newRow("a whole clip (no question)") << QByteArray();
+    QTest::newRow("concat list naming a pipe") << QByteArray("ffconcat version 1.0\nfile pipe.mpg\n");
+    QTest::newRow("HLS list naming a pipe")
+        << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10.0,\npipe.mpg\n#EXT-X-ENDLIST\n");
+    QTest::newRow("DASH manifest naming a pipe") << QByteArray(
+        "<?xml version=\"1.0\"?>\n<MPD xmlns=\"urn:mpeg:dash:schema:mpd:2011\" type=\"static\" "
+        "mediaPresentationDuration=\"PT10S\" minBufferTime=\"PT1S\" "
+        "profiles=\"urn:mpeg:dash:profile:isoff-on-demand:2011\"><Period><AdaptationSet "
+        "mimeType=\"video/mp4\"><Representation id=\"1\" bandwidth=\"1000\" width=\"16\" "
+        "height=\"16\"><BaseURL>pipe.mpg</BaseURL></Representation></AdaptationSet></Period></MPD>\n");
+    QTest::newRow("concat list naming itself")
+        << QByteArray("ffconcat version 1.0\nfile lights-st.mpg\nfile lights-st.mpg\n");
+  }
+  void playlistClipsCountAsMissing() {
+    QFETCH(QByteArray, playlist);
+    ProgramFolder f;
+    for (const QString& clip : manifest::Clips())
+      QVERIFY(WriteBytes(f.Path("gfx/" + clip + ".mpg"), ReadAll(Built(clip + ".mpg"))));
+    if (!playlist.isEmpty()) QVERIFY(WriteBytes(f.Path("gfx/lights-st.mpg"), playlist));
+    QVERIFY(::mkfifo(QFile::encodeName(f.Path("gfx/pipe.mpg")).constData(), 0644) == 0);
+    WriteBytes(f.Path("start.dat"), "1-1\r\n");
+    const SimResult r = RunSim(f.dir, "answer Yes\nanswer Yes\nanswer Yes\nuntil activate frmSplash\n", false);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.Index("msgbox \"chyba\" \"Chybějící soubor(y) grafiky!") >= 0, !playlist.isEmpty());
+    QVERIFY2(r.Index("activate frmSplash") >= 0, qPrintable(r.Dump()));
   }
 
   // The start-up counts a damaged clip as missing; the animation still ends on time.

@@ -35,6 +35,8 @@ class LifelinesTest : public QObject {
   void fiftyFiftyRemovesTwoWrongAnswers();
   void phoneFriendAnswersByTheTable_data();
   void phoneFriendAnswersByTheTable();
+  void phoneAfterFiftyFiftyNamesOneOfTheTwoLeft_data();
+  void phoneAfterFiftyFiftyNamesOneOfTheTwoLeft();
   void phoneCallCutByThirtySeconds();
   void phoneCallHidesTheGraphWhileItLasts();
   void menuBarSlidesOpenAndShut();
@@ -198,10 +200,10 @@ void LifelinesTest::phoneFriendAnswersByTheTable_data() {
   QTest::newRow("unsure at step 9, sentence 6")
       << 9 << "" << 5000 << "0.3 0.1 0.9 0.6" << all << "Nejsem zcela jistá, ale asi to bude B: druhá."
       << "sfx/bgm2.wav";
-  // The 50:50 removed A and C: a pick of A is drawn again, no second pick,
-  // and sentence 9 is drawn again (with t).
+  // The 50:50 removed A and C: the pick is drawn among B 85 and D 4 (0.5 of
+  // 89 is B), no second pick, and sentence 9 is drawn again (with t).
   QTest::newRow("after the 50:50") << 3 << "rnd 0.0 0.5 0.5 0.5 0.5\nkey F5\nwait 100\n"
-                                   << 5100 << "0.01 0.5 0.5 0.95 0.5 0.4"
+                                   << 5100 << "0.5 0.5 0.95 0.5 0.4"
                                    << "B: druhá nebo D: čtvrtá"
                                    << "Podle mě to je B: druhá. Na sto procent."
                                    << "sfx/bgm1.wav";
@@ -265,6 +267,51 @@ void LifelinesTest::phoneFriendAnswersByTheTable() {
                    Escaped(text) + "\"") >= 0,
            qPrintable(Escaped(text) + "\n" + r.Dump()));
   QVERIFY(r.IndexContaining("state frmMain.NTelefon=0") >= 0);
+}
+
+void LifelinesTest::phoneAfterFiftyFiftyNamesOneOfTheTwoLeft_data() {
+  QTest::addColumn<int>("callAt");
+  QTest::addColumn<QString>("draws");  // the friend's draws; none: drawn from the clock
+  QTest::addColumn<QString>("reply");  // empty: any reply that names A, C or nothing
+  // Step 7, right answer C, stored shares A 15, B 19, C 50, D 16; the 50:50
+  // removes B and D. The pick is drawn among A's 15 and C's 50: 1 ... 15 of
+  // 65 is A. Then t = 18 (he knows) and sentence 5.
+  QTest::newRow("draw 14 of 65 names A") << 5013 << "0.2 0.99 0.5"
+                                         << "Jistě to sice nevím, ale řekla bych, že je to A: první.";
+  QTest::newRow("draw 16 of 65 names C") << 5013 << "0.24 0.99 0.5"
+                                         << "Jistě to sice nevím, ale řekla bych, že je to C: třetí.";
+  // The clock's own draw at 5013 ms names a removed answer first: the friend
+  // must not draw again for ever on a clock that stands still.
+  QTest::newRow("the clock's draw") << 5013 << ""
+                                    << "";
+  QTest::newRow("the clock's draw a moment earlier") << 5012 << ""
+                                                     << "";
+}
+
+void LifelinesTest::phoneAfterFiftyFiftyNamesOneOfTheTwoLeft() {
+  QFETCH(int, callAt);
+  QFETCH(QString, draws);
+  QFETCH(QString, reply);
+  ProgramFolder f;
+  f.AddQuestion(7, 1, "Kdo?", "C");
+  const SimResult r =
+      RunSim(f.dir, ResumeAt(f, 7, "rnd 0.0 0.5 0.5 0.5\n") + "wait 5000\nrnd 0.25 0.75 0.5 0.5 0.5\nkey F5\n" +
+                        QStringLiteral("wait %1\n").arg(callAt - 5000) +
+                        (draws.isEmpty() ? "" : "rnd " + draws + "\n") + "key F6\nwait 40000\ndump txtNTelVypis\n");
+  QCOMPARE(r.exitCode, 0);
+  QCOMPARE(r.AtContaining("key F6"), qint64(callAt));
+  const int dump = r.IndexContaining("dump frmMain.txtNTelVypis");
+  QVERIFY2(dump >= 0, qPrintable(r.Dump()));
+  const QString text = r.lines[dump].event;
+  const QString listed = "\\nA: první nebo C: třetí\\n" + QString(12, ' ') + "\\n";
+  QVERIFY2(text.contains(listed), qPrintable(text));
+  const qsizetype from = text.indexOf(listed) + listed.size();
+  const QString said = text.mid(from, text.indexOf('"', from) - from);  // up to the closing quote
+  if (!reply.isEmpty()) {
+    QCOMPARE(said, reply);
+  } else {
+    QVERIFY2(!said.contains("B: ") && !said.contains("D: ") && !said.contains(" nebo "), qPrintable(said));
+  }
 }
 
 void LifelinesTest::phoneCallCutByThirtySeconds() {

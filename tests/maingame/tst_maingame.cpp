@@ -20,7 +20,7 @@ class MainGameTest : public QObject {
   void emptyLevelEndsOnTheMenu_data();
   void emptyLevelEndsOnTheMenu();
   void questionTextsLoseOnlySpaces();
-  void altCombinationsAreNotKeys();
+  void altCombinationsAreKeysByTheirCode();
   void rightAnswerAtResumedStep_data();
   void rightAnswerAtResumedStep();
   void wrongAnswers_data();
@@ -258,12 +258,19 @@ void MainGameTest::questionTextsLoseOnlySpaces() {
   }
 }
 
-void MainGameTest::altCombinationsAreNotKeys() {
-  // Alt+B while the answers are open locks nothing; B alone does.
-  ProgramFolder f;
-  const SimResult r = RunSim(f.dir, ResumeAt(f, 3) + "wait 5000\nkey Alt+B\nwait 100\nkey B\nwait 100\n");
-  QVERIFY2(r.exitCode == 0, qPrintable(r.Dump()));
-  QCOMPARE(r.At("picture frmMain.imgB B-O"), 5100);
+void MainGameTest::altCombinationsAreKeysByTheirCode() {
+  // The game's keys held with Alt act as the keys alone: Alt+B locks B, Alt+F5
+  // takes the 50:50.
+  const struct {
+    const char* key;
+    const char* effect;
+  } cases[] = {{"Alt+B", "picture frmMain.imgB B-O"}, {"Alt+F5", "picture frmMain.imgN5050 N-5050X"}};
+  for (const auto& c : cases) {
+    ProgramFolder f;
+    const SimResult r = RunSim(f.dir, ResumeAt(f, 3) + "wait 5000\nkey " + c.key + "\nwait 100\n");
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Dump()));
+    QVERIFY2(r.At(c.effect) == 5000, qPrintable(c.key + QString("\n") + r.Dump()));
+  }
 }
 
 namespace {

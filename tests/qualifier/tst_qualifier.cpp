@@ -1,7 +1,10 @@
 // The qualifier round on virtual time through the headless driver: the desk
 // draw, the ordering question, the correct-order reveal and the results.
 #include <QFile>
+#include <QFontMetricsF>
 #include <QTest>
+
+#include "resources/fonts.h"
 
 #include "simrun.h"
 
@@ -63,8 +66,10 @@ class QualifierTest : public QObject {
  private slots:
   void drawStopsOnTheNumberShown_data();
   void drawStopsOnTheNumberShown();
+  void drawEndsWithTheProgram();
   void questionScreenTimeline();
   void questionFitsOnOneOrTwoLines();
+  void lettersHeldWithAltEnterTheOrder();
   void revealSlidesTheRightOrderIn();
   void rightOnlyForTheExactOrder_data();
   void rightOnlyForTheExactOrder();
@@ -138,6 +143,18 @@ void QualifierTest::drawStopsOnTheNumberShown() {
 }
 
 // ---- the ordering question -------------------------------------------------------
+void QualifierTest::drawEndsWithTheProgram() {
+  // The script ends (and with it the program) while the numbers run: the draw
+  // stops there, and no question screen comes up to draw a question and
+  // rewrite its rotation log.
+  QualifierFolder f;
+  f.AddTimeUnits();
+  const SimResult r = RunSim(f.dir, Preamble() + "show frmFFdraw\nwait 500\n");
+  QCOMPARE(r.exitCode, 0);
+  QVERIFY2(r.Index("activate frmFFdraw") >= 0, qPrintable(r.Dump()));
+  QVERIFY(!QFile::exists(f.Path("logs/F1.log")));
+}
+
 void QualifierTest::questionScreenTimeline() {
   QualifierFolder f;
   f.AddTimeUnits();
@@ -201,21 +218,61 @@ void QualifierTest::questionScreenTimeline() {
 }
 
 void QualifierTest::questionFitsOnOneOrTwoLines() {
+  res::LoadBundledFonts();
+  // How many lines a text takes on the question bar, wrapped at word boundaries.
+  const auto lines = [](const QString& t) {
+    const QFontMetricsF fm(res::TwipFont("MS Sans Serif", 13.5));
+    return qRound(fm.boundingRect(QRectF(0, 0, 7815, 1e6), Qt::TextWordWrap, t).height() / fm.lineSpacing());
+  };
   const struct {
     QString text;
     const char* box;
-  } cases[] = {{"Seřaďte od nejkratšího:", "left=892.50 top=4950 width=7815 height=480"},
+    bool cut;  // longer than two lines: only the words of the first two show
+  } cases[] = {{"Seřaďte od nejkratšího:", "left=892.50 top=4950 width=7815 height=480", false},
                {"Seřaďte tyto české panovníky podle toho, kdy usedli na trůn, od nejdříve korunovaného "
                 "po toho, který vládl nejpozději:",
-                "left=892.50 top=4800 width=7815 height=840"}};
+                "left=892.50 top=4800 width=7815 height=840", false},
+               {"Seřaďte tyto vynálezy podle roku, kdy byl každý z nich poprvé předveden veřejnosti, a to "
+                "od nejstaršího po nejmladší, přičemž rozhoduje první veřejná ukázka:",
+                "left=892.50 top=4800 width=7815 height=840", true}};
   for (const auto& c : cases) {
     QualifierFolder f;
     f.AddQualifier(2, 7, c.text, {"a", "b", "c", "d"}, "ABCD");
     const SimResult r = RunSim(f.dir, Preamble() + "rnd 0.0065 0.3\nshow frmFFqst\nwait 4000\ndump lblZadani\n");
-    QVERIFY2(r.IndexContaining(QString("dump frmFFqst.lblZadani visible=1 enabled=1 ") + c.box) >= 0,
-             qPrintable(r.Dump()));
+    const int dump = r.IndexContaining(QString("dump frmFFqst.lblZadani visible=1 enabled=1 ") + c.box);
+    QVERIFY2(dump >= 0, qPrintable(r.Dump()));
     QCOMPARE(r.AtContaining("question qst/F2-007.qst"), 0);
+    const QString event = r.lines[dump].event;
+    const QString shown = event.mid(event.indexOf("text=\"") + 6).chopped(1);
+    if (!c.cut) {
+      QCOMPARE(shown, c.text);
+      continue;
+    }
+    QCOMPARE(lines(c.text), 3);
+    // Whole words up to the end of the second line: one word more would start a third.
+    QVERIFY2(c.text.startsWith(shown + " "), qPrintable(shown));
+    QCOMPARE(lines(shown), 2);
+    QCOMPARE(lines(c.text.left(c.text.indexOf(' ', shown.size() + 1))), 3);
   }
+}
+
+void QualifierTest::lettersHeldWithAltEnterTheOrder() {
+  QualifierFolder f;
+  f.AddTimeUnits();
+  const SimResult r = RunSim(f.dir, Preamble() +
+                                        "rnd 0 0\nshow frmFFqst\nwait 11400\n"
+                                        "key Alt+B\nkey Alt+Shift+D\nkeyup Alt+A\ndump imgButt(0)\nkeydown Alt+A\n"
+                                        "dump imgButt(0)\nkeyup Alt+A\ndump imgButt(0)\nkey Alt+C\ndump lblAnswer\n");
+  QCOMPARE(r.exitCode, 0);
+  // The button of A: released, pressed, released.
+  const QStringList butt = Dumps(r, "frmFFqst.imgButt(0)");
+  QCOMPARE(butt.size(), 3);
+  QVERIFY(butt[0].endsWith("look=flat"));
+  QVERIFY(butt[1].endsWith("look=sunken"));
+  QVERIFY(butt[2].endsWith("look=flat"));
+  const QStringList entry = Dumps(r, "frmFFqst.lblAnswer");
+  QCOMPARE(entry.size(), 1);
+  QVERIFY2(entry[0].endsWith(Text("BDAC")), qPrintable(entry[0]));
 }
 
 // ---- the correct-order reveal ------------------------------------------------------
@@ -542,5 +599,5 @@ void QualifierTest::wholeRoundFromTheMenuIntoTheMainGame() {
   QVERIFY(r.IndexContaining("state cursor=0") >= 0);
 }
 
-QTEST_GUILESS_MAIN(QualifierTest)
+QTEST_MAIN(QualifierTest)
 #include "tst_qualifier.moc"

@@ -15,6 +15,7 @@
 #include "media/real_backend.h"
 #include "media/virtual_backend.h"
 #include "menu/frmMenu.h"
+#include "menu/frmRules.h"
 #include "program/program.h"
 #include "resources/fonts.h"
 #include "ui/host_window.h"
@@ -57,6 +58,21 @@ struct WindowedProgram {
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QApplication::sendEvent(window.get(), &release);
   }
+};
+
+// A screen with a focused text box that notes every key its handlers see.
+class KeyRecorder : public Screen {
+ public:
+  explicit KeyRecorder(ProgramContext& context) : Screen(context, QStringLiteral("frmKeys")) {
+    txt = Add<TextBox>("txt");
+    txt->Font = {"MS Sans Serif", 13.5, false};
+    txt->Move(960, 720, 4215, 375);
+    Focus = txt;
+  }
+  TextBox* txt;
+  QStringList seen;
+  void KeyDown(int& keyCode, int shift) override { seen << QStringLiteral("down %1 %2").arg(keyCode).arg(shift); }
+  void KeyUp(int& keyCode, int shift) override { seen << QStringLiteral("up %1 %2").arg(keyCode).arg(shift); }
 };
 
 // The x of the boundary after `n` characters of a text box's text, in its twips.
@@ -113,6 +129,48 @@ class RealWindowTest : public QObject {
                                              MsgButtons::YesNo, MsgIcon::Warning);
     QVERIFY(openAfterAttempt);
     QCOMPARE(int(got), expected);
+  }
+
+  // ---- the end of the program (SIGTERM, Ctrl+C) ends every wait ----------------------
+  void endingReturnsFromEveryWait_data() {
+    QTest::addColumn<QString>("wait");
+    QTest::newRow("Yes/No box") << "yesno";
+    QTest::newRow("OK box") << "ok";
+    QTest::newRow("pause of an hour") << "pause";
+    QTest::newRow("modal screen") << "modal";
+  }
+  void endingReturnsFromEveryWait() {
+    QFETCH(QString, wait);
+    {
+      WindowedProgram p;
+      // As in the game: the end asks the event loops to return.
+      p.rt.SetEndHook([](int code) { QApplication::exit(code); });
+      bool boxWasUp = wait == "pause" || wait == "modal";
+      QTimer::singleShot(100, [&] {
+        boxWasUp = boxWasUp || QApplication::activeModalWidget() != nullptr;
+        p.rt.End(0);
+      });
+      const QString text = QStringLiteral("Chybějící soubor(y) zvuků!\r\nChcete hru přesto spustit?");
+      if (wait == "yesno") {
+        QCOMPARE(int(p.rt.MessageBox("chyba", text, MsgButtons::YesNo, MsgIcon::Warning)), int(MsgAnswer::No));
+      } else if (wait == "ok") {
+        QCOMPARE(int(p.rt.MessageBox("chyba", "Nenalezen soubor gfx.ini!", MsgButtons::Ok, MsgIcon::Error)),
+                 int(MsgAnswer::Ok));
+      } else if (wait == "pause") {
+        p.rt.Pause(3600000);
+      } else {
+        QVERIFY(p.stage.Show<frmMenu>());
+        p.stage.Show<frmRules>();  // returns once its modal loop is over
+      }
+      QVERIFY(boxWasUp);
+      QVERIFY(p.rt.Ended());
+      QCOMPARE(QApplication::activeModalWidget(), nullptr);
+      // Asked for after the end, a box does not wait for an answer either.
+      QCOMPARE(int(p.rt.MessageBox("chyba", text, MsgButtons::YesNo, MsgIcon::Warning)), int(MsgAnswer::No));
+    }
+    // The event loops may run again for the tests that follow.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
   }
 
   // ---- the name box ----------------------------------------------------------------
@@ -241,6 +299,32 @@ class RealWindowTest : public QObject {
     QCOMPARE(menu->txtJmeno->Text(), QStringLiteral("Jan"));
     QTest::keyClicks(p.window.get(), "a");
     QCOMPARE(menu->txtJmeno->Text(), QStringLiteral("Jana"));
+  }
+
+  void altKeysReachTheScreenByTheirCode() {
+    WindowedProgram p;
+    p.stage.Register<KeyRecorder>(QStringLiteral("frmKeys"));
+    auto* screen = static_cast<KeyRecorder*>(p.stage.Show(QStringLiteral("frmKeys")));
+    QVERIFY(screen);
+    QTest::keyClicks(p.window.get(), "Jana");
+    p.Key(Qt::Key_Home);
+    screen->seen.clear();
+    // Alt+B, Alt+F5 and Alt+Delete as the window system delivers them.
+    const int alt = keys::kAlt, altShift = keys::kAlt | keys::kShift;
+    p.Key(Qt::Key_B, Qt::AltModifier, QStringLiteral("b"));
+    p.Key(Qt::Key_F5, Qt::AltModifier);
+    p.Key(Qt::Key_Delete, Qt::AltModifier);
+    p.Key(Qt::Key_D, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("D"));
+    const QStringList expected = {QStringLiteral("down 66 %1").arg(alt),      QStringLiteral("up 66 %1").arg(alt),
+                                  QStringLiteral("down 116 %1").arg(alt),     QStringLiteral("up 116 %1").arg(alt),
+                                  QStringLiteral("down 46 %1").arg(alt),      QStringLiteral("up 46 %1").arg(alt),
+                                  QStringLiteral("down 68 %1").arg(altShift), QStringLiteral("up 68 %1").arg(altShift)};
+    QCOMPARE(screen->seen, expected);
+    // The text box neither typed nor deleted anything.
+    QCOMPARE(screen->txt->Text(), QStringLiteral("Jana"));
+    QCOMPARE(screen->txt->SelStart, 0);
+    p.Key(Qt::Key_Delete);
+    QCOMPARE(screen->txt->Text(), QStringLiteral("ana"));
   }
 };
 
