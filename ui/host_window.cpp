@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <cstdio>
 
 #include "core/twips.h"
 #include "media/real_backend.h"
@@ -81,6 +82,7 @@ HostWindow::HostWindow(Stage& stage, RealPointer* pointer) : stage_(stage), poin
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setInteractive(false);
+  timePaints_ = qEnvironmentVariableIsSet("OTAZOVNA_PAINT_TIMES");
   resize(640, 480);
 }
 
@@ -104,6 +106,7 @@ void HostWindow::SetFullScreen(bool full) {
 
 void HostWindow::TopChanged(Screen* top) {
   shown_ = top;
+  if (timePaints_) sinceTopChanged_.start();
   if (!top) {
     setScene(nullptr);
     return;
@@ -141,6 +144,14 @@ void HostWindow::Fit() {
 void HostWindow::resizeEvent(QResizeEvent* e) {
   QGraphicsView::resizeEvent(e);
   Fit();
+}
+
+void HostWindow::paintEvent(QPaintEvent* e) {
+  QGraphicsView::paintEvent(e);
+  if (!timePaints_ || !sinceTopChanged_.isValid() || !shown_) return;
+  std::fprintf(stderr, "paint %s %.1f ms %dx%d\n", qPrintable(shown_->Name()), sinceTopChanged_.nsecsElapsed() / 1e6,
+               viewport()->width(), viewport()->height());
+  sinceTopChanged_.invalidate();
 }
 
 void HostWindow::closeEvent(QCloseEvent* e) {
