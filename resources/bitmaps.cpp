@@ -53,6 +53,36 @@ QRecursiveMutex g_lock;
 QHash<QString, QImage> g_named;
 QHash<QString, QImage> g_screens;
 
+// Where a 1:1 picture came from: "named:S07" or "screen:FRMMENU.PICBG".
+const QString kSourceKey = QStringLiteral("otazovna-source");
+const QString kNamedPrefix = QStringLiteral("named:");
+const QString kScreenPrefix = QStringLiteral("screen:");
+
+// Pictures drawn at the size they are shown at, by source, size and window.
+struct Sized {
+  QImage img;
+  quint64 used;  // the use count when it was last asked for
+};
+QHash<QString, Sized> g_sized;
+qint64 g_sizedBytes = 0;
+quint64 g_uses = 0;
+qint64 g_drawnAtSize = 0;
+
+qint64 BytesOf(const QImage& img) {
+  return img.sizeInBytes();
+}
+
+// Drops the least recently used pictures until `incoming` more bytes fit.
+void MakeRoom(qint64 incoming) {
+  while (!g_sized.isEmpty() && g_sizedBytes + incoming > kPictureCacheBudget) {
+    auto oldest = g_sized.begin();
+    for (auto it = g_sized.begin(); it != g_sized.end(); ++it)
+      if (it->used < oldest->used) oldest = it;
+    g_sizedBytes -= BytesOf(oldest->img);
+    g_sized.erase(oldest);
+  }
+}
+
 }  // namespace
 
 // Text needs the fonts of a running QGuiApplication; without one there is
@@ -74,7 +104,10 @@ QImage NamedBitmap(const QString& name) {
       img = draw();
       break;
     }
-  if (!img.isNull()) g_named.insert(key, img);
+  if (!img.isNull()) {
+    img.setText(kSourceKey, kNamedPrefix + key);
+    g_named.insert(key, img);
+  }
   return img;
 }
 
@@ -92,13 +125,76 @@ QImage ScreenPicture(const QString& key) {
   if (hit != g_screens.constEnd()) return *hit;
   if (!art::ScreenPictureKeys().contains(key.trimmed(), Qt::CaseInsensitive)) return {};
   LoadBundledFonts();
-  const QImage img = art::ScreenPictureFor(key.trimmed());
-  if (!img.isNull()) g_screens.insert(folded, img);
+  QImage img = art::ScreenPictureFor(key.trimmed());
+  if (!img.isNull()) {
+    img.setText(kSourceKey, kScreenPrefix + key.trimmed());
+    g_screens.insert(folded, img);
+  }
   return img;
 }
 
 QStringList ScreenPictureNames() {
   return art::ScreenPictureKeys();
+}
+
+QString PictureSource(const QImage& img) {
+  return img.text(kSourceKey);
+}
+
+QImage PictureAt(const QString& source, QSize device, QRect part) {
+  if (!CanDraw() || device.isEmpty()) return {};
+  const QRect whole(QPoint(0, 0), device);
+  if (part.isEmpty() || part == whole) part = {};
+  if (!part.isEmpty() && !whole.contains(part)) part &= whole;
+  const QString cacheKey = QStringLiteral("%1@%2x%3+%4,%5,%6x%7")
+                               .arg(source)
+                               .arg(device.width())
+                               .arg(device.height())
+                               .arg(part.x())
+                               .arg(part.y())
+                               .arg(part.width())
+                               .arg(part.height());
+  QMutexLocker lock(&g_lock);
+  auto hit = g_sized.find(cacheKey);
+  if (hit != g_sized.end()) {
+    hit->used = ++g_uses;
+    return hit->img;
+  }
+  // The 1:1 picture gives the size the drawing is made for.
+  std::function<QImage()> draw;
+  QImage logical;
+  if (source.startsWith(kNamedPrefix)) {
+    const QString name = source.mid(kNamedPrefix.size());
+    logical = NamedBitmap(name);
+    for (const auto& [n, d] : Named())
+      if (n == name) draw = d;
+  } else if (source.startsWith(kScreenPrefix)) {
+    const QString key = source.mid(kScreenPrefix.size());
+    logical = ScreenPicture(key);
+    draw = [key] { return art::ScreenPictureFor(key); };
+  }
+  if (!draw || logical.isNull()) return {};
+  QImage img;
+  {
+    art::Resolution at(logical.size(), device, part);
+    img = draw();
+  }
+  if (img.isNull()) return {};
+  ++g_drawnAtSize;
+  MakeRoom(BytesOf(img));
+  g_sized.insert(cacheKey, {img, ++g_uses});
+  g_sizedBytes += BytesOf(img);
+  return img;
+}
+
+qint64 PictureCacheBytes() {
+  QMutexLocker lock(&g_lock);
+  return g_sizedBytes;
+}
+
+qint64 PicturesDrawnAtSize() {
+  QMutexLocker lock(&g_lock);
+  return g_drawnAtSize;
 }
 
 QImage ArrowImage() {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <cstdio>
 
@@ -11,6 +12,7 @@
 #include "media/real_backend.h"
 #include "resources/bitmaps.h"
 #include "ui/screen.h"
+#include "ui/surface.h"
 
 namespace {
 
@@ -138,7 +140,14 @@ void HostWindow::ScreenClosing(Screen* s) {
 
 void HostWindow::Fit() {
   if (!shown_) return;
-  fitInView(QRectF(0, 0, shown_->WidthTw(), shown_->HeightTw()), Qt::KeepAspectRatio);
+  // The view maps the pointer as RenderScreen draws: the surface fitted on
+  // whole pixels (a 640 x 480 window shows it 1:1).
+  const QRectF surface(0, 0, shown_->WidthTw(), shown_->HeightTw());
+  const QRect fitted = FittedSurface(surface.size(), viewport()->size());
+  if (fitted.isEmpty()) return;
+  setSceneRect(surface);
+  setTransform(QTransform::fromScale(fitted.width() / surface.width(), fitted.height() / surface.height()));
+  centerOn(surface.center());
 }
 
 void HostWindow::resizeEvent(QResizeEvent* e) {
@@ -146,11 +155,17 @@ void HostWindow::resizeEvent(QResizeEvent* e) {
   Fit();
 }
 
-void HostWindow::paintEvent(QPaintEvent* e) {
-  QGraphicsView::paintEvent(e);
+void HostWindow::paintEvent(QPaintEvent*) {
+  // The same drawing as the driver's screenshots: the surface fitted on whole
+  // pixels, every picture drawn at the size it is shown at, black bars around.
+  {
+    QPainter p(viewport());
+    RenderScreen(shown_, p, viewport()->size());
+  }
   if (!timePaints_ || !sinceTopChanged_.isValid() || !shown_) return;
-  std::fprintf(stderr, "paint %s %.1f ms %dx%d\n", qPrintable(shown_->Name()), sinceTopChanged_.nsecsElapsed() / 1e6,
-               viewport()->width(), viewport()->height());
+  std::fprintf(stderr, "paint %s %.1f ms %dx%d pictures %.1f MB\n", qPrintable(shown_->Name()),
+               sinceTopChanged_.nsecsElapsed() / 1e6, viewport()->width(), viewport()->height(),
+               res::PictureCacheBytes() / 1048576.0);
   sinceTopChanged_.invalidate();
 }
 
