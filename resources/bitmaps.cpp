@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QPixmap>
+#include <cmath>
 #include <functional>
 
 #include "art/art.h"
@@ -143,40 +144,46 @@ QString PictureSource(const QImage& img) {
 
 QImage PictureAt(const QString& source, QSize device, QRect part) {
   if (!CanDraw() || device.isEmpty()) return {};
-  const QRect whole(QPoint(0, 0), device);
-  if (part.isEmpty() || part == whole) part = {};
-  if (!part.isEmpty() && !whole.contains(part)) part &= whole;
-  const QString cacheKey = QStringLiteral("%1@%2x%3+%4,%5,%6x%7")
-                               .arg(source)
-                               .arg(device.width())
-                               .arg(device.height())
-                               .arg(part.x())
-                               .arg(part.y())
-                               .arg(part.width())
-                               .arg(part.height());
   QMutexLocker lock(&g_lock);
-  auto hit = g_sized.find(cacheKey);
-  if (hit != g_sized.end()) {
-    hit->used = ++g_uses;
-    return hit->img;
-  }
   // The 1:1 picture gives the size the drawing is made for.
   std::function<QImage()> draw;
   QImage logical;
+  bool ladder = false;
   if (source.startsWith(kNamedPrefix)) {
     const QString name = source.mid(kNamedPrefix.size());
     logical = NamedBitmap(name);
     for (const auto& [n, d] : Named())
       if (n == name) draw = d;
+    ladder = name.size() == 3 && name.startsWith(QLatin1Char('S'));
   } else if (source.startsWith(kScreenPrefix)) {
     const QString key = source.mid(kScreenPrefix.size());
     logical = ScreenPicture(key);
     draw = [key] { return art::ScreenPictureFor(key); };
   }
   if (!draw || logical.isNull()) return {};
+  QRect window = part.isEmpty() ? QRect(QPoint(0, 0), device) : part & QRect(QPoint(0, 0), device);
+  // The ladder's foot stays off the question bar in front of it: a panel
+  // enlarged on whole pixels would cut a notch into the bar's rim and glow.
+  if (ladder)
+    window &= QRect(0, 0, device.width(),
+                    int(std::lround(double(art::kLadderShownHeight) * device.height() / logical.height())));
+  if (window.isEmpty()) return {};
+  const QString cacheKey = QStringLiteral("%1@%2x%3+%4,%5,%6x%7")
+                               .arg(source)
+                               .arg(device.width())
+                               .arg(device.height())
+                               .arg(window.x())
+                               .arg(window.y())
+                               .arg(window.width())
+                               .arg(window.height());
+  auto hit = g_sized.find(cacheKey);
+  if (hit != g_sized.end()) {
+    hit->used = ++g_uses;
+    return hit->img;
+  }
   QImage img;
   {
-    art::Resolution at(logical.size(), device, part);
+    art::Resolution at(logical.size(), device, window == QRect(QPoint(0, 0), device) ? QRect() : window);
     img = draw();
   }
   if (img.isNull()) return {};

@@ -31,7 +31,8 @@ QStringList ScreenPictureNames();
 QString PictureSource(const QImage& img);
 // The picture of that source drawn at `device` pixels (its whole size on the
 // output), or only the window `part` of it (in those pixels; empty: all of
-// it). 32-bit opaque. Kept in a cache of the most recently used ones, at most
+// it). 32-bit opaque. The ladder ("S00" ... "S15") ends where the question bar
+// in front of it begins (its foot is never shown at a size). Kept in a cache of the most recently used ones, at most
 // kPictureCacheBudget bytes; a size not asked for lately drops out of it.
 // Null for an unknown source or an empty size.
 QImage PictureAt(const QString& source, QSize device, QRect part = {});
