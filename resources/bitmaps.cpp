@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QMutex>
 #include <QPixmap>
+#include <QSet>
+#include <QThreadPool>
 #include <cmath>
 #include <functional>
 
@@ -142,56 +144,103 @@ QString PictureSource(const QImage& img) {
   return img.text(kSourceKey);
 }
 
-QImage PictureAt(const QString& source, QSize device, QRect part) {
-  if (!CanDraw() || device.isEmpty()) return {};
-  QMutexLocker lock(&g_lock);
-  // The 1:1 picture gives the size the drawing is made for.
+namespace {
+
+// What drawing a picture at a size takes, found under the lock.
+struct SizedJob {
+  QString cacheKey;
+  QSize logical, device;
+  QRect window;  // empty: the whole picture
   std::function<QImage()> draw;
-  QImage logical;
+};
+
+// Finds the job for a request; false when there is nothing to draw.
+bool PlanSized(const QString& source, QSize device, QRect part, SizedJob* job) {
   bool ladder = false;
   if (source.startsWith(kNamedPrefix)) {
     const QString name = source.mid(kNamedPrefix.size());
-    logical = NamedBitmap(name);
+    job->logical = NamedBitmap(name).size();
     for (const auto& [n, d] : Named())
-      if (n == name) draw = d;
+      if (n == name) job->draw = d;
     ladder = name.size() == 3 && name.startsWith(QLatin1Char('S'));
   } else if (source.startsWith(kScreenPrefix)) {
     const QString key = source.mid(kScreenPrefix.size());
-    logical = ScreenPicture(key);
-    draw = [key] { return art::ScreenPictureFor(key); };
+    job->logical = ScreenPicture(key).size();
+    job->draw = [key] { return art::ScreenPictureFor(key); };
   }
-  if (!draw || logical.isNull()) return {};
-  QRect window = part.isEmpty() ? QRect(QPoint(0, 0), device) : part & QRect(QPoint(0, 0), device);
+  if (!job->draw || job->logical.isEmpty()) return false;
+  const QRect whole(QPoint(0, 0), device);
+  QRect window = part.isEmpty() ? whole : part & whole;
   // The ladder's foot stays off the question bar in front of it: a panel
   // enlarged on whole pixels would cut a notch into the bar's rim and glow.
   if (ladder)
     window &= QRect(0, 0, device.width(),
-                    int(std::lround(double(art::kLadderShownHeight) * device.height() / logical.height())));
-  if (window.isEmpty()) return {};
-  const QString cacheKey = QStringLiteral("%1@%2x%3+%4,%5,%6x%7")
-                               .arg(source)
-                               .arg(device.width())
-                               .arg(device.height())
-                               .arg(window.x())
-                               .arg(window.y())
-                               .arg(window.width())
-                               .arg(window.height());
-  auto hit = g_sized.find(cacheKey);
-  if (hit != g_sized.end()) {
-    hit->used = ++g_uses;
-    return hit->img;
-  }
-  QImage img;
-  {
-    art::Resolution at(logical.size(), device, window == QRect(QPoint(0, 0), device) ? QRect() : window);
-    img = draw();
-  }
-  if (img.isNull()) return {};
+                    int(std::lround(double(art::kLadderShownHeight) * device.height() / job->logical.height())));
+  if (window.isEmpty()) return false;
+  job->device = device;
+  job->window = window == whole ? QRect() : window;
+  job->cacheKey = QStringLiteral("%1@%2x%3+%4,%5,%6x%7")
+                      .arg(source)
+                      .arg(device.width())
+                      .arg(device.height())
+                      .arg(window.x())
+                      .arg(window.y())
+                      .arg(window.width())
+                      .arg(window.height());
+  return true;
+}
+
+// Draws outside the lock, so other pictures can be had meanwhile.
+QImage DrawSized(const SizedJob& job) {
+  art::Resolution at(job.logical, job.device, job.window);
+  return job.draw();
+}
+
+void Keep(const QString& cacheKey, const QImage& img) {
+  if (img.isNull() || g_sized.contains(cacheKey)) return;
   ++g_drawnAtSize;
   MakeRoom(BytesOf(img));
   g_sized.insert(cacheKey, {img, ++g_uses});
   g_sizedBytes += BytesOf(img);
+}
+
+QSet<QString> g_drawing;  // cache keys being drawn on a worker thread
+
+}  // namespace
+
+QImage PictureAt(const QString& source, QSize device, QRect part, PictureWait wait) {
+  if (!CanDraw() || device.isEmpty()) return {};
+  SizedJob job;
+  {
+    QMutexLocker lock(&g_lock);
+    if (!PlanSized(source, device, part, &job)) return {};
+    auto hit = g_sized.find(job.cacheKey);
+    if (hit != g_sized.end()) {
+      hit->used = ++g_uses;
+      return hit->img;
+    }
+    if (wait == PictureWait::Later) {
+      if (!g_drawing.contains(job.cacheKey)) {
+        g_drawing.insert(job.cacheKey);
+        QThreadPool::globalInstance()->start([job] {
+          const QImage img = DrawSized(job);
+          QMutexLocker lock(&g_lock);
+          g_drawing.remove(job.cacheKey);
+          Keep(job.cacheKey, img);
+        });
+      }
+      return {};
+    }
+  }
+  const QImage img = DrawSized(job);
+  QMutexLocker lock(&g_lock);
+  Keep(job.cacheKey, img);
   return img;
+}
+
+bool PicturesBeingDrawn() {
+  QMutexLocker lock(&g_lock);
+  return !g_drawing.isEmpty();
 }
 
 qint64 PictureCacheBytes() {

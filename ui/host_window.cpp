@@ -85,6 +85,13 @@ HostWindow::HostWindow(Stage& stage, RealPointer* pointer) : stage_(stage), poin
   setFocusPolicy(Qt::StrongFocus);
   setInteractive(false);
   timePaints_ = qEnvironmentVariableIsSet("OTAZOVNA_PAINT_TIMES");
+  // While pictures are being drawn for the window's size, it looks every
+  // frame whether they are in.
+  sharpen_.setInterval(16);
+  connect(&sharpen_, &QTimer::timeout, this, [this] {
+    if (!res::PicturesBeingDrawn()) sharpen_.stop();
+    viewport()->update();
+  });
   resize(640, 480);
 }
 
@@ -108,7 +115,10 @@ void HostWindow::SetFullScreen(bool full) {
 
 void HostWindow::TopChanged(Screen* top) {
   shown_ = top;
-  if (timePaints_) sinceTopChanged_.start();
+  if (timePaints_) {
+    sinceTopChanged_.start();
+    firstPaintDone_ = false;
+  }
   if (!top) {
     setScene(nullptr);
     return;
@@ -158,15 +168,26 @@ void HostWindow::resizeEvent(QResizeEvent* e) {
 void HostWindow::paintEvent(QPaintEvent*) {
   // The same drawing as the driver's screenshots: the surface fitted on whole
   // pixels, every picture drawn at the size it is shown at, black bars around.
+  // Pictures not drawn at this size yet stand in enlarged for a moment; the
+  // window looks again until they are all in.
+  int stoodIn = 0;
   {
     QPainter p(viewport());
-    RenderScreen(shown_, p, viewport()->size());
+    stoodIn = RenderScreen(shown_, p, viewport()->size(), PictureTiming::Later);
   }
+  if (stoodIn > 0 && !sharpen_.isActive()) sharpen_.start();
   if (!timePaints_ || !sinceTopChanged_.isValid() || !shown_) return;
-  std::fprintf(stderr, "paint %s %.1f ms %dx%d pictures %.1f MB\n", qPrintable(shown_->Name()),
-               sinceTopChanged_.nsecsElapsed() / 1e6, viewport()->width(), viewport()->height(),
-               res::PictureCacheBytes() / 1048576.0);
-  sinceTopChanged_.invalidate();
+  const double ms = sinceTopChanged_.nsecsElapsed() / 1e6;
+  if (!firstPaintDone_) {
+    std::fprintf(stderr, "paint %s %.1f ms %dx%d pictures %.1f MB\n", qPrintable(shown_->Name()), ms,
+                 viewport()->width(), viewport()->height(), res::PictureCacheBytes() / 1048576.0);
+    firstPaintDone_ = true;
+  }
+  if (stoodIn == 0) {
+    std::fprintf(stderr, "sharp %s %.1f ms pictures %.1f MB\n", qPrintable(shown_->Name()), ms,
+                 res::PictureCacheBytes() / 1048576.0);
+    sinceTopChanged_.invalidate();
+  }
 }
 
 void HostWindow::closeEvent(QCloseEvent* e) {

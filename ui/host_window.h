@@ -4,6 +4,7 @@
 // screen).
 #include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QTimer>
 
 #include "ui/stage.h"
 
@@ -48,4 +49,6 @@ class HostWindow : public QGraphicsView {
   // the end of its first paint goes to stderr ("paint frmMain 12.3 ms 1920x1080").
   bool timePaints_ = false;
   QElapsedTimer sinceTopChanged_;
+  bool firstPaintDone_ = false;
+  QTimer sharpen_;  // repaints while pictures for this size are being drawn
 };
