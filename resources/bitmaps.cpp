@@ -204,7 +204,8 @@ void Keep(const QString& cacheKey, const QImage& img) {
   g_sizedBytes += BytesOf(img);
 }
 
-QSet<QString> g_drawing;  // cache keys being drawn on a worker thread
+QSet<QString> g_drawing;    // cache keys queued or being drawn on a worker thread
+QList<SizedJob> g_queued;  // asked for Later, not started yet
 
 }  // namespace
 
@@ -222,12 +223,7 @@ QImage PictureAt(const QString& source, QSize device, QRect part, PictureWait wa
     if (wait == PictureWait::Later) {
       if (!g_drawing.contains(job.cacheKey)) {
         g_drawing.insert(job.cacheKey);
-        QThreadPool::globalInstance()->start([job] {
-          const QImage img = DrawSized(job);
-          QMutexLocker lock(&g_lock);
-          g_drawing.remove(job.cacheKey);
-          Keep(job.cacheKey, img);
-        });
+        g_queued.append(job);
       }
       return {};
     }
@@ -236,6 +232,18 @@ QImage PictureAt(const QString& source, QSize device, QRect part, PictureWait wa
   QMutexLocker lock(&g_lock);
   Keep(job.cacheKey, img);
   return img;
+}
+
+void DrawQueuedPictures() {
+  QMutexLocker lock(&g_lock);
+  for (const SizedJob& job : std::as_const(g_queued))
+    QThreadPool::globalInstance()->start([job] {
+      const QImage img = DrawSized(job);
+      QMutexLocker lock(&g_lock);
+      g_drawing.remove(job.cacheKey);
+      Keep(job.cacheKey, img);
+    });
+  g_queued.clear();
 }
 
 bool PicturesBeingDrawn() {

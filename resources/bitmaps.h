@@ -35,12 +35,14 @@ QString PictureSource(const QImage& img);
 // in front of it begins (its foot is never shown at a size). Kept in a cache of the most recently used ones, at most
 // kPictureCacheBudget bytes; a size not asked for lately drops out of it.
 // Null for an unknown source or an empty size.
-// Later: a picture not in the cache yet is drawn on a worker thread and a
-// null image comes back at once; ask again (PicturesBeingDrawn says when it
-// is worth it). The window's first paint of a screen takes the smoothly
-// enlarged 1:1 picture meanwhile.
+// Later: a null image comes back at once for a picture not in the cache yet,
+// and it is queued; DrawQueuedPictures draws the queue on worker threads
+// (the window starts them once its paint is done, so they do not slow it).
+// Ask again while PicturesBeingDrawn. The window's first paint of a screen
+// takes the smoothly enlarged 1:1 picture meanwhile.
 enum class PictureWait { Draw, Later };
 QImage PictureAt(const QString& source, QSize device, QRect part = {}, PictureWait wait = PictureWait::Draw);
+void DrawQueuedPictures();
 bool PicturesBeingDrawn();
 inline constexpr qint64 kPictureCacheBudget = 56ll * 1024 * 1024;
 // What the cache holds now, in bytes of picture data, and how many pictures

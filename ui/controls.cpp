@@ -78,7 +78,16 @@ QPainterPath ControlItem::shape() const {
 void ControlItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   if (!control_) return;
   p->save();
-  p->setClipRect(boundingRect(), Qt::IntersectClip);
+  QRectF clip = boundingRect();
+  // A wrapped label's box holds its lines at the window's size; drawn larger,
+  // the text does not scale exactly with the box, and its last line keeps
+  // its descenders by reaching into the room below (its container still clips).
+  if (const auto* label = dynamic_cast<const Label*>(control_); label && label->WordWrap) {
+    const QTransform t = p->deviceTransform();
+    if (std::abs(t.m11() * kTwipsPerPixel - 1) > 1e-9 || std::abs(t.m22() * kTwipsPerPixel - 1) > 1e-9)
+      clip.setBottom(clip.bottom() + QFontMetricsF(label->Font.ToFont()).descent());
+  }
+  p->setClipRect(clip, Qt::IntersectClip);
   control_->Paint(p);
   p->restore();
 }
@@ -183,7 +192,7 @@ void Label::Paint(QPainter* p) {
   if (!Transparent) p->fillRect(QRectF(0, 0, width_, height_), BackColor);
   p->setFont(Font.ToFont());
   p->setPen(ForeColor);
-  int flags = Qt::AlignTop;
+  int flags = Qt::AlignTop | Qt::TextDontClip;  // the item clips
   flags |= Alignment == TextAlign::Center  ? Qt::AlignHCenter
            : Alignment == TextAlign::Right ? Qt::AlignRight
                                            : Qt::AlignLeft;

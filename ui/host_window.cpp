@@ -175,7 +175,10 @@ void HostWindow::paintEvent(QPaintEvent*) {
     QPainter p(viewport());
     stoodIn = RenderScreen(shown_, p, viewport()->size(), PictureTiming::Later);
   }
-  if (stoodIn > 0 && !sharpen_.isActive()) sharpen_.start();
+  if (stoodIn > 0) {
+    res::DrawQueuedPictures();
+    if (!sharpen_.isActive()) sharpen_.start();
+  }
   if (!timePaints_ || !sinceTopChanged_.isValid() || !shown_) return;
   const double ms = sinceTopChanged_.nsecsElapsed() / 1e6;
   if (!firstPaintDone_) {

@@ -159,6 +159,25 @@ class SurfaceTest : public QObject {
     }
   }
 
+  // The save notice's two lines, drawn larger, keep the descenders of the
+  // second one ("správném zodpovězení" has two p's).
+  void saveNoticeKeepsItsDescenders() {
+    ProgramFolder f;
+    const QString shot = f.dir + "/notice.png";
+    const SimResult r = RunSim(f.dir, "show frmMain\nwait 9000\nclick picMenu(0)\nwait 2000\nclick picMenu(2)\n"
+                                      "wait 1500\nshot " + shot + " 1024 768\n");
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Dump() + r.stderrText));
+    QVERIFY(r.Index("visible frmMain.picUlozeni 1") >= 0);
+    const QImage img = Load(shot);
+    // The label's box ends at y 406 of the 1:1 surface, 649.6 here; below it
+    // lies only the notice's blue panel unless a descender reaches in.
+    int ink = 0;
+    for (int y = 651; y <= 656; ++y)
+      for (int x = 183; x <= 836; ++x)
+        if (Luma(img.pixel(x, y)) > 150) ++ink;
+    QVERIFY2(ink > 5, qPrintable(QString::number(ink)));
+  }
+
   // The menu's background hangs out of the screen on every side; in full
   // screen the bars beside the surface stay black on both sides.
   void barsStayBlack() {
