@@ -204,7 +204,7 @@ void Keep(const QString& cacheKey, const QImage& img) {
   g_sizedBytes += BytesOf(img);
 }
 
-QSet<QString> g_drawing;    // cache keys queued or being drawn on a worker thread
+QSet<QString> g_drawing;   // cache keys queued or being drawn on a worker thread
 QList<SizedJob> g_queued;  // asked for Later, not started yet
 
 }  // namespace

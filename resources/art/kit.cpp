@@ -32,8 +32,8 @@ struct ResolutionAccess {
     const QRect part = r->part_.isEmpty() ? all : (r->part_ & all);
     *size = part.isEmpty() ? all.size() : part.size();
     // Scale first, then shift the window's corner to the canvas origin.
-    *toDevice = QTransform::fromScale(sx, sy) * QTransform::fromTranslate(part.isEmpty() ? 0 : -part.left(),
-                                                                          part.isEmpty() ? 0 : -part.top());
+    *toDevice = QTransform::fromScale(sx, sy) *
+                QTransform::fromTranslate(part.isEmpty() ? 0 : -part.left(), part.isEmpty() ? 0 : -part.top());
     return true;
   }
 };

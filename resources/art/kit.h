@@ -9,8 +9,8 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRect>
-#include <QSize>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 namespace res::art {

@@ -80,8 +80,8 @@ class SurfaceTest : public QObject {
     QTest::newRow("1024 x 768, 1.6x") << QSize(640, 480) << QSize(1024, 768) << QRect(0, 0, 1024, 768);
     QTest::newRow("1920 x 1080, bars both sides") << QSize(640, 480) << QSize(1920, 1080) << QRect(240, 0, 1440, 1080);
     QTest::newRow("3840 x 2160") << QSize(640, 480) << QSize(3840, 2160) << QRect(480, 0, 2880, 2160);
-    QTest::newRow("taller than wide, bars above and below") << QSize(640, 480) << QSize(1000, 1000)
-                                                            << QRect(0, 125, 1000, 750);
+    QTest::newRow("taller than wide, bars above and below")
+        << QSize(640, 480) << QSize(1000, 1000) << QRect(0, 125, 1000, 750);
     QTest::newRow("odd leftover pixel") << QSize(640, 480) << QSize(1281, 960) << QRect(0, 0, 1280, 960);
     QTest::newRow("no output") << QSize(640, 480) << QSize(0, 0) << QRect();
   }
@@ -99,8 +99,8 @@ class SurfaceTest : public QObject {
   void sizedShotIsDrawnAtItsSize() {
     ProgramFolder f;
     const QString one = f.dir + "/one.png", four = f.dir + "/four.png", same = f.dir + "/same.png";
-    const SimResult r = RunSim(f.dir, "show frmMain\nwait 9000\nshot " + one + "\nshot " + four +
-                                          " 2560 1920\nshot " + same + " 640 480\n");
+    const SimResult r = RunSim(
+        f.dir, "show frmMain\nwait 9000\nshot " + one + "\nshot " + four + " 2560 1920\nshot " + same + " 640 480\n");
     QVERIFY2(r.exitCode == 0, qPrintable(r.Dump() + r.stderrText));
     QVERIFY(r.Index("shot " + four + " 2560 1920") >= 0);
     const QImage a = Load(one), b = Load(four);
@@ -152,10 +152,10 @@ class SurfaceTest : public QObject {
       int worst = 0;
       for (int y = int(300 * k); y <= int(316 * k); ++y)
         worst = std::max(worst, std::abs(Luma(img.pixel(outside, y)) - Luma(img.pixel(under, y))));
-      QVERIFY2(worst <= 16, qPrintable(QStringLiteral("%1 x %2: rows differ by up to %3 in luma")
-                                           .arg(s.width())
-                                           .arg(s.height())
-                                           .arg(worst)));
+      QVERIFY2(
+          worst <= 16,
+          qPrintable(
+              QStringLiteral("%1 x %2: rows differ by up to %3 in luma").arg(s.width()).arg(s.height()).arg(worst)));
     }
   }
 
@@ -164,8 +164,10 @@ class SurfaceTest : public QObject {
   void saveNoticeKeepsItsDescenders() {
     ProgramFolder f;
     const QString shot = f.dir + "/notice.png";
-    const SimResult r = RunSim(f.dir, "show frmMain\nwait 9000\nclick picMenu(0)\nwait 2000\nclick picMenu(2)\n"
-                                      "wait 1500\nshot " + shot + " 1024 768\n");
+    const SimResult r = RunSim(f.dir,
+                               "show frmMain\nwait 9000\nclick picMenu(0)\nwait 2000\nclick picMenu(2)\n"
+                               "wait 1500\nshot " +
+                                   shot + " 1024 768\n");
     QVERIFY2(r.exitCode == 0, qPrintable(r.Dump() + r.stderrText));
     QVERIFY(r.Index("visible frmMain.picUlozeni 1") >= 0);
     const QImage img = Load(shot);
