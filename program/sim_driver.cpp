@@ -13,8 +13,11 @@
 #include "ui/screen.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
+#include "ui/surface.h"
 
 namespace {
+// A screenshot larger than an 8K display is a typo, not a wish.
+constexpr int kMaxShotSide = 8192;
 
 QString Num(double v) {
   if (v == static_cast<qint64>(v)) return QString::number(static_cast<qint64>(v));
@@ -117,7 +120,13 @@ bool SimDriver::Parse(const QString& script, QString* error) {
     } else if (c.verb == "state") {
       if (!c.args.isEmpty()) return bad("state takes no arguments");
     } else if (c.verb == "shot") {
-      if (c.args.size() != 1) return bad("shot needs a file name");
+      if (c.args.size() != 1 && c.args.size() != 3) return bad("shot needs a file name, and may give a size W H");
+      if (c.args.size() == 3) {
+        bool wOk = false, hOk = false;
+        const int w = c.args[1].toInt(&wOk), h = c.args[2].toInt(&hOk);
+        if (!wOk || !hOk || w < 1 || h < 1 || w > kMaxShotSide || h > kMaxShotSide)
+          return bad(QStringLiteral("shot sizes lie in 1 ... %1").arg(kMaxShotSide));
+      }
     }
     commands_.push_back(c);
   }
@@ -341,17 +350,17 @@ void SimDriver::Execute(Command& c, bool) {
   } else if (c.verb == "state") {
     State();
   } else if (c.verb == "shot") {
-    // The top screen rendered at 640 x 480, for looking at a moment of the timeline.
+    // The top screen for looking at a moment of the timeline: at 1:1, or at a
+    // size drawn as the full-screen window draws it.
     Screen* s = stage_.Top();
-    QImage img(qRound(s ? s->WidthTw() / kTwipsPerPixel : 640), qRound(s ? s->HeightTw() / kTwipsPerPixel : 480),
-               QImage::Format_RGB32);
-    img.fill(Qt::black);
-    if (s) {
+    QSize size(qRound(s ? s->WidthTw() / kTwipsPerPixel : 640), qRound(s ? s->HeightTw() / kTwipsPerPixel : 480));
+    if (c.args.size() == 3) size = QSize(c.args[1].toInt(), c.args[2].toInt());
+    QImage img(size, QImage::Format_RGB32);
+    {
       QPainter p(&img);
-      p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-      s->Scene()->render(&p, QRectF(0, 0, img.width(), img.height()), QRectF(0, 0, s->WidthTw(), s->HeightTw()));
+      RenderScreen(s, p, size);
     }
-    if (!img.save(c.rest.trimmed())) Fail(c, "cannot write " + c.rest.trimmed());
+    if (!img.save(c.args[0])) Fail(c, "cannot write " + c.args[0]);
     rt_.Log("shot " + c.rest.trimmed());
   }
 }

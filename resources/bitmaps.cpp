@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QMutex>
 #include <QPixmap>
+#include <QSet>
+#include <QThreadPool>
+#include <cmath>
 #include <functional>
 
 #include "art/art.h"
@@ -53,6 +56,36 @@ QRecursiveMutex g_lock;
 QHash<QString, QImage> g_named;
 QHash<QString, QImage> g_screens;
 
+// Where a 1:1 picture came from: "named:S07" or "screen:FRMMENU.PICBG".
+const QString kSourceKey = QStringLiteral("otazovna-source");
+const QString kNamedPrefix = QStringLiteral("named:");
+const QString kScreenPrefix = QStringLiteral("screen:");
+
+// Pictures drawn at the size they are shown at, by source, size and window.
+struct Sized {
+  QImage img;
+  quint64 used;  // the use count when it was last asked for
+};
+QHash<QString, Sized> g_sized;
+qint64 g_sizedBytes = 0;
+quint64 g_uses = 0;
+qint64 g_drawnAtSize = 0;
+
+qint64 BytesOf(const QImage& img) {
+  return img.sizeInBytes();
+}
+
+// Drops the least recently used pictures until `incoming` more bytes fit.
+void MakeRoom(qint64 incoming) {
+  while (!g_sized.isEmpty() && g_sizedBytes + incoming > kPictureCacheBudget) {
+    auto oldest = g_sized.begin();
+    for (auto it = g_sized.begin(); it != g_sized.end(); ++it)
+      if (it->used < oldest->used) oldest = it;
+    g_sizedBytes -= BytesOf(oldest->img);
+    g_sized.erase(oldest);
+  }
+}
+
 }  // namespace
 
 // Text needs the fonts of a running QGuiApplication; without one there is
@@ -74,7 +107,10 @@ QImage NamedBitmap(const QString& name) {
       img = draw();
       break;
     }
-  if (!img.isNull()) g_named.insert(key, img);
+  if (!img.isNull()) {
+    img.setText(kSourceKey, kNamedPrefix + key);
+    g_named.insert(key, img);
+  }
   return img;
 }
 
@@ -92,13 +128,137 @@ QImage ScreenPicture(const QString& key) {
   if (hit != g_screens.constEnd()) return *hit;
   if (!art::ScreenPictureKeys().contains(key.trimmed(), Qt::CaseInsensitive)) return {};
   LoadBundledFonts();
-  const QImage img = art::ScreenPictureFor(key.trimmed());
-  if (!img.isNull()) g_screens.insert(folded, img);
+  QImage img = art::ScreenPictureFor(key.trimmed());
+  if (!img.isNull()) {
+    img.setText(kSourceKey, kScreenPrefix + key.trimmed());
+    g_screens.insert(folded, img);
+  }
   return img;
 }
 
 QStringList ScreenPictureNames() {
   return art::ScreenPictureKeys();
+}
+
+QString PictureSource(const QImage& img) {
+  return img.text(kSourceKey);
+}
+
+namespace {
+
+// What drawing a picture at a size takes, found under the lock.
+struct SizedJob {
+  QString cacheKey;
+  QSize logical, device;
+  QRect window;  // empty: the whole picture
+  std::function<QImage()> draw;
+};
+
+// Finds the job for a request; false when there is nothing to draw.
+bool PlanSized(const QString& source, QSize device, QRect part, SizedJob* job) {
+  bool ladder = false;
+  if (source.startsWith(kNamedPrefix)) {
+    const QString name = source.mid(kNamedPrefix.size());
+    job->logical = NamedBitmap(name).size();
+    for (const auto& [n, d] : Named())
+      if (n == name) job->draw = d;
+    ladder = name.size() == 3 && name.startsWith(QLatin1Char('S'));
+  } else if (source.startsWith(kScreenPrefix)) {
+    const QString key = source.mid(kScreenPrefix.size());
+    job->logical = ScreenPicture(key).size();
+    job->draw = [key] { return art::ScreenPictureFor(key); };
+  }
+  if (!job->draw || job->logical.isEmpty()) return false;
+  const QRect whole(QPoint(0, 0), device);
+  QRect window = part.isEmpty() ? whole : part & whole;
+  // The ladder's foot stays off the question bar in front of it: a panel
+  // enlarged on whole pixels would cut a notch into the bar's rim and glow.
+  if (ladder)
+    window &= QRect(0, 0, device.width(),
+                    int(std::lround(double(art::kLadderShownHeight) * device.height() / job->logical.height())));
+  if (window.isEmpty()) return false;
+  job->device = device;
+  job->window = window == whole ? QRect() : window;
+  job->cacheKey = QStringLiteral("%1@%2x%3+%4,%5,%6x%7")
+                      .arg(source)
+                      .arg(device.width())
+                      .arg(device.height())
+                      .arg(window.x())
+                      .arg(window.y())
+                      .arg(window.width())
+                      .arg(window.height());
+  return true;
+}
+
+// Draws outside the lock, so other pictures can be had meanwhile.
+QImage DrawSized(const SizedJob& job) {
+  art::Resolution at(job.logical, job.device, job.window);
+  return job.draw();
+}
+
+void Keep(const QString& cacheKey, const QImage& img) {
+  if (img.isNull() || g_sized.contains(cacheKey)) return;
+  ++g_drawnAtSize;
+  MakeRoom(BytesOf(img));
+  g_sized.insert(cacheKey, {img, ++g_uses});
+  g_sizedBytes += BytesOf(img);
+}
+
+QSet<QString> g_drawing;   // cache keys queued or being drawn on a worker thread
+QList<SizedJob> g_queued;  // asked for Later, not started yet
+
+}  // namespace
+
+QImage PictureAt(const QString& source, QSize device, QRect part, PictureWait wait) {
+  if (!CanDraw() || device.isEmpty()) return {};
+  SizedJob job;
+  {
+    QMutexLocker lock(&g_lock);
+    if (!PlanSized(source, device, part, &job)) return {};
+    auto hit = g_sized.find(job.cacheKey);
+    if (hit != g_sized.end()) {
+      hit->used = ++g_uses;
+      return hit->img;
+    }
+    if (wait == PictureWait::Later) {
+      if (!g_drawing.contains(job.cacheKey)) {
+        g_drawing.insert(job.cacheKey);
+        g_queued.append(job);
+      }
+      return {};
+    }
+  }
+  const QImage img = DrawSized(job);
+  QMutexLocker lock(&g_lock);
+  Keep(job.cacheKey, img);
+  return img;
+}
+
+void DrawQueuedPictures() {
+  QMutexLocker lock(&g_lock);
+  for (const SizedJob& job : std::as_const(g_queued))
+    QThreadPool::globalInstance()->start([job] {
+      const QImage img = DrawSized(job);
+      QMutexLocker lock(&g_lock);
+      g_drawing.remove(job.cacheKey);
+      Keep(job.cacheKey, img);
+    });
+  g_queued.clear();
+}
+
+bool PicturesBeingDrawn() {
+  QMutexLocker lock(&g_lock);
+  return !g_drawing.isEmpty();
+}
+
+qint64 PictureCacheBytes() {
+  QMutexLocker lock(&g_lock);
+  return g_sizedBytes;
+}
+
+qint64 PicturesDrawnAtSize() {
+  QMutexLocker lock(&g_lock);
+  return g_drawnAtSize;
 }
 
 QImage ArrowImage() {

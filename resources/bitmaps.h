@@ -2,6 +2,8 @@
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,32 @@ QStringList NamedBitmapNames();
 // null image.
 QImage ScreenPicture(const QString& key);
 QStringList ScreenPictureNames();
+
+// Every picture above is drawn by the game's own code, so it can be drawn
+// again at the size it is shown at instead of being enlarged. The images the
+// two functions above give carry where they came from; PictureSource reads it
+// (empty for any other image).
+QString PictureSource(const QImage& img);
+// The picture of that source drawn at `device` pixels (its whole size on the
+// output), or only the window `part` of it (in those pixels; empty: all of
+// it). 32-bit opaque. The ladder ("S00" ... "S15") ends where the question bar
+// in front of it begins (its foot is never shown at a size). Kept in a cache of the most recently used ones, at most
+// kPictureCacheBudget bytes; a size not asked for lately drops out of it.
+// Null for an unknown source or an empty size.
+// Later: a null image comes back at once for a picture not in the cache yet,
+// and it is queued; DrawQueuedPictures draws the queue on worker threads
+// (the window starts them once its paint is done, so they do not slow it).
+// Ask again while PicturesBeingDrawn. The window's first paint of a screen
+// takes the smoothly enlarged 1:1 picture meanwhile.
+enum class PictureWait { Draw, Later };
+QImage PictureAt(const QString& source, QSize device, QRect part = {}, PictureWait wait = PictureWait::Draw);
+void DrawQueuedPictures();
+bool PicturesBeingDrawn();
+inline constexpr qint64 kPictureCacheBudget = 56ll * 1024 * 1024;
+// What the cache holds now, in bytes of picture data, and how many pictures
+// were drawn for it so far (for measuring).
+qint64 PictureCacheBytes();
+qint64 PicturesDrawnAtSize();
 
 // The program's own arrow pointer ("ARROW", hot spot at its tip) and its icon
 // (the round emblem of the logo).

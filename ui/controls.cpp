@@ -12,8 +12,54 @@
 #include "resources/bitmaps.h"
 #include "resources/fonts.h"
 #include "ui/screen.h"
+#include "ui/surface.h"
 
-namespace {}
+namespace {
+
+// A rectangle of device pixels on whole pixels: each edge to the nearest
+// pixel boundary, so two rectangles that share an edge still share it.
+QRect OnWholePixels(const QRectF& r) {
+  const int left = int(std::lround(r.left())), top = int(std::lround(r.top()));
+  const int right = int(std::lround(r.right())), bottom = int(std::lround(r.bottom()));
+  return QRect(left, top, right - left, bottom - top);
+}
+
+// Draws a picture into `target` (twips of the item). At 1:1 the picture is
+// drawn as it is; at any other size a picture of the game's own is drawn
+// again at the size it takes on the output, on whole device pixels, so its
+// edges stay one pixel wide and neighbouring pictures meet without a seam.
+// Other pictures are scaled smoothly.
+void DrawPicture(QPainter* p, const QRectF& target, const QImage& image, Screen& screen, const QGraphicsItem& item) {
+  const QTransform t = p->deviceTransform();
+  const bool oneToOne = t.type() <= QTransform::TxScale && std::abs(t.m11() * kTwipsPerPixel - 1) < 1e-9 &&
+                        std::abs(t.m22() * kTwipsPerPixel - 1) < 1e-9;
+  const QString source = oneToOne ? QString() : res::PictureSource(image);
+  if (!source.isEmpty() && t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0) {
+    const QRect whole = OnWholePixels(t.mapRect(target));
+    // Only what lies on the screen's surface is drawn: a background that
+    // hangs out of the screen is not drawn into the bars beside it.
+    const QRectF surface = item.mapRectFromScene(QRectF(0, 0, screen.WidthTw(), screen.HeightTw()));
+    const QRect shown = whole & OnWholePixels(t.mapRect(surface));
+    if (whole.isEmpty() || shown.isEmpty()) return;
+    const bool later = PicturesMayComeLater();
+    const QImage pic = res::PictureAt(source, whole.size(), shown.translated(-whole.topLeft()),
+                                      later ? res::PictureWait::Later : res::PictureWait::Draw);
+    if (pic.isNull() && later) PictureStoodIn();
+    if (!pic.isNull()) {
+      p->save();
+      // Straight onto the device pixels (a high-density output included).
+      const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+      p->setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+      p->drawImage(shown.topLeft(), pic);
+      p->restore();
+      return;
+    }
+  }
+  p->setRenderHint(QPainter::SmoothPixmapTransform);
+  p->drawImage(target, image);
+}
+
+}  // namespace
 
 // ---- item --------------------------------------------------------------------
 QRectF ControlItem::boundingRect() const {
@@ -32,7 +78,16 @@ QPainterPath ControlItem::shape() const {
 void ControlItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   if (!control_) return;
   p->save();
-  p->setClipRect(boundingRect(), Qt::IntersectClip);
+  QRectF clip = boundingRect();
+  // A wrapped label's box holds its lines at the window's size; drawn larger,
+  // the text does not scale exactly with the box, and its last line keeps
+  // its descenders by reaching into the room below (its container still clips).
+  if (const auto* label = dynamic_cast<const Label*>(control_); label && label->WordWrap) {
+    const QTransform t = p->deviceTransform();
+    if (std::abs(t.m11() * kTwipsPerPixel - 1) > 1e-9 || std::abs(t.m22() * kTwipsPerPixel - 1) > 1e-9)
+      clip.setBottom(clip.bottom() + QFontMetricsF(label->Font.ToFont()).descent());
+  }
+  p->setClipRect(clip, Qt::IntersectClip);
   control_->Paint(p);
   p->restore();
 }
@@ -137,7 +192,7 @@ void Label::Paint(QPainter* p) {
   if (!Transparent) p->fillRect(QRectF(0, 0, width_, height_), BackColor);
   p->setFont(Font.ToFont());
   p->setPen(ForeColor);
-  int flags = Qt::AlignTop;
+  int flags = Qt::AlignTop | Qt::TextDontClip;  // the item clips
   flags |= Alignment == TextAlign::Center  ? Qt::AlignHCenter
            : Alignment == TextAlign::Right ? Qt::AlignRight
                                            : Qt::AlignLeft;
@@ -168,10 +223,9 @@ void Image::SetPictureImage(const QImage& img, const QString& name) {
 
 void Image::Paint(QPainter* p) {
   if (image_.isNull()) return;
-  p->setRenderHint(QPainter::SmoothPixmapTransform);
   const QRectF target = Stretch ? QRectF(0, 0, width_, height_)
                                 : QRectF(0, 0, image_.width() * kTwipsPerPixel, image_.height() * kTwipsPerPixel);
-  p->drawImage(target, image_);
+  DrawPicture(p, target, image_, *screen_, *item_);
 }
 
 QString Image::DumpExtra() const {
@@ -191,10 +245,9 @@ void PictureBox::SetBackColor(const QColor& c) {
 
 void PictureBox::Paint(QPainter* p) {
   if (HasBack) p->fillRect(QRectF(0, 0, width_, height_), BackColor);
-  if (!image_.isNull()) {
-    p->setRenderHint(QPainter::SmoothPixmapTransform);
-    p->drawImage(QRectF(0, 0, image_.width() * kTwipsPerPixel, image_.height() * kTwipsPerPixel), image_);
-  }
+  if (!image_.isNull())
+    DrawPicture(p, QRectF(0, 0, image_.width() * kTwipsPerPixel, image_.height() * kTwipsPerPixel), image_, *screen_,
+                *item_);
   if (Border) {
     p->setPen(QPen(QColor(128, 128, 128), kTwipsPerPixel));
     p->setBrush(Qt::NoBrush);

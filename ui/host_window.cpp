@@ -4,12 +4,15 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
+#include <cstdio>
 
 #include "core/twips.h"
 #include "media/real_backend.h"
 #include "resources/bitmaps.h"
 #include "ui/screen.h"
+#include "ui/surface.h"
 
 namespace {
 
@@ -81,6 +84,14 @@ HostWindow::HostWindow(Stage& stage, RealPointer* pointer) : stage_(stage), poin
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setInteractive(false);
+  timePaints_ = qEnvironmentVariableIsSet("OTAZOVNA_PAINT_TIMES");
+  // While pictures are being drawn for the window's size, it looks every
+  // frame whether they are in.
+  sharpen_.setInterval(16);
+  connect(&sharpen_, &QTimer::timeout, this, [this] {
+    if (!res::PicturesBeingDrawn()) sharpen_.stop();
+    viewport()->update();
+  });
   resize(640, 480);
 }
 
@@ -104,6 +115,10 @@ void HostWindow::SetFullScreen(bool full) {
 
 void HostWindow::TopChanged(Screen* top) {
   shown_ = top;
+  if (timePaints_) {
+    sinceTopChanged_.start();
+    firstPaintDone_ = false;
+  }
   if (!top) {
     setScene(nullptr);
     return;
@@ -135,12 +150,47 @@ void HostWindow::ScreenClosing(Screen* s) {
 
 void HostWindow::Fit() {
   if (!shown_) return;
-  fitInView(QRectF(0, 0, shown_->WidthTw(), shown_->HeightTw()), Qt::KeepAspectRatio);
+  // The view maps the pointer as RenderScreen draws: the surface fitted on
+  // whole pixels (a 640 x 480 window shows it 1:1).
+  const QRectF surface(0, 0, shown_->WidthTw(), shown_->HeightTw());
+  const QRect fitted = FittedSurface(surface.size(), viewport()->size());
+  if (fitted.isEmpty()) return;
+  setSceneRect(surface);
+  setTransform(QTransform::fromScale(fitted.width() / surface.width(), fitted.height() / surface.height()));
+  centerOn(surface.center());
 }
 
 void HostWindow::resizeEvent(QResizeEvent* e) {
   QGraphicsView::resizeEvent(e);
   Fit();
+}
+
+void HostWindow::paintEvent(QPaintEvent*) {
+  // The same drawing as the driver's screenshots: the surface fitted on whole
+  // pixels, every picture drawn at the size it is shown at, black bars around.
+  // Pictures not drawn at this size yet stand in enlarged for a moment; the
+  // window looks again until they are all in.
+  int stoodIn = 0;
+  {
+    QPainter p(viewport());
+    stoodIn = RenderScreen(shown_, p, viewport()->size(), PictureTiming::Later);
+  }
+  if (stoodIn > 0) {
+    res::DrawQueuedPictures();
+    if (!sharpen_.isActive()) sharpen_.start();
+  }
+  if (!timePaints_ || !sinceTopChanged_.isValid() || !shown_) return;
+  const double ms = sinceTopChanged_.nsecsElapsed() / 1e6;
+  if (!firstPaintDone_) {
+    std::fprintf(stderr, "paint %s %.1f ms %dx%d pictures %.1f MB\n", qPrintable(shown_->Name()), ms,
+                 viewport()->width(), viewport()->height(), res::PictureCacheBytes() / 1048576.0);
+    firstPaintDone_ = true;
+  }
+  if (stoodIn == 0) {
+    std::fprintf(stderr, "sharp %s %.1f ms pictures %.1f MB\n", qPrintable(shown_->Name()), ms,
+                 res::PictureCacheBytes() / 1048576.0);
+    sinceTopChanged_.invalidate();
+  }
 }
 
 void HostWindow::closeEvent(QCloseEvent* e) {

@@ -2,7 +2,9 @@
 // The one window the game screens are shown in: the top screen's twip surface
 // scaled to the window (640 x 480 in a window, fitted with black bars in full
 // screen).
+#include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QTimer>
 
 #include "ui/stage.h"
 
@@ -30,6 +32,7 @@ class HostWindow : public QGraphicsView {
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void wheelEvent(QWheelEvent*) override {}
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   Control* ControlAt(const QPoint& viewPos) const;
@@ -42,4 +45,10 @@ class HostWindow : public QGraphicsView {
   Stage& stage_;
   RealPointer* pointer_;
   bool full_ = false;
+  // With OTAZOVNA_PAINT_TIMES set, the time from a screen coming on top to
+  // the end of its first paint goes to stderr ("paint frmMain 12.3 ms 1920x1080").
+  bool timePaints_ = false;
+  QElapsedTimer sinceTopChanged_;
+  bool firstPaintDone_ = false;
+  QTimer sharpen_;  // repaints while pictures for this size are being drawn
 };

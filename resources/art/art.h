@@ -28,6 +28,9 @@ QImage OrderRow(QChar letter);
 
 inline constexpr int kLadderWidth = 170;
 inline constexpr int kLadderHeight = 311;
+// The rows end above y 296: below it lies the question bar of the main
+// screen, whose rim and glow the foot of the ladder must not cover.
+inline constexpr int kLadderShownHeight = 296;
 inline constexpr int kBannerHeight = 41;
 inline constexpr int kBannerMinWidth = 130;
 inline constexpr int kBannerMaxWidth = 434;

@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 namespace res::art {
@@ -16,9 +18,31 @@ namespace res::art {
 // The colour family of a lozenge: the three states of an answer bar.
 enum class Tone { Normal, Locked, Right };
 
+// Every picture is drawn in its own pixel coordinates (a 320 x 37 bar from
+// 0,0 to 320,37). While a Resolution lives on a thread, the pictures drawn on
+// that thread come out at `device` pixels instead of `logical` ones: Canvas
+// makes the larger canvas and Smooth scales the painter onto it, so lines,
+// gradients and text are drawn at that size rather than enlarged afterwards.
+// `part` (in pixels of `device`) draws only that window of the picture; empty
+// for all of it.
+class Resolution {
+ public:
+  Resolution(QSize logical, QSize device, QRect part = {});
+  ~Resolution();
+  Resolution(const Resolution&) = delete;
+  Resolution& operator=(const Resolution&) = delete;
+
+ private:
+  const Resolution* outer_;
+  friend struct ResolutionAccess;
+  QSize logical_, device_;
+  QRect part_;
+};
+
 // An opaque canvas to paint on (32-bit, alpha always full).
 QImage Canvas(int w, int h, const QColor& fill);
-// The finished picture as the game stores it: 24-bit, no alpha.
+// The finished picture as the game stores it: 24-bit, no alpha (at a
+// Resolution: 32-bit opaque, which the screen draws without converting).
 QImage Finish(const QImage& img);
 void Smooth(QPainter& p);
 

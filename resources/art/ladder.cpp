@@ -11,11 +11,9 @@
 namespace res::art {
 namespace {
 
-// The rows end above y 296: below it the question bar of the main screen
-// covers the foot of the ladder.
 constexpr int kRowH = 19;
 constexpr int kRowsTop = 6;
-constexpr int kVisibleHeight = 296;
+constexpr int kVisibleHeight = kLadderShownHeight;
 constexpr int kBannerPad = 34;  // space between the text and each tip of the banner
 
 QFont LadderFont() {
