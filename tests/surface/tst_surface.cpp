@@ -211,7 +211,7 @@ class SurfaceTest : public QObject {
   void driverRefusesBadSizes() {
     QFETCH(QString, args);
     ProgramFolder f;
-    const SimResult r = RunSim(f.dir, "show frmMenu\nshot " + f.dir + "/x.png " + args + "\n");
+    const SimResult r = RunSim(f.dir, "show frmMenu\nshot " + f.dir + "/x.png " + args + "\n", SimExpect::Anything);
     QCOMPARE(r.exitCode, 2);
     QVERIFY(!QFile::exists(f.dir + "/x.png"));
   }
