@@ -26,6 +26,8 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 # Each phase says how long it took, for the figures in the README.
 started=0
 phase() { echo "== $1: $((SECONDS - started)) s"; started=$SECONDS; }
+# What the seeded suites ran, the same on every machine (their times are on lines of their own).
+summaries() { grep -hoE '(monkey|fuzz [a-z]+): [^:]*findings' "$1/Testing/Temporary/LastTest.log" || true; }
 phase "set-up"
 # The test build treats every compiler warning as an error.
 werror=OFF
@@ -40,6 +42,7 @@ case "$mode" in
   test)
     # The soak runs (ctest -L soak) are not part of this command.
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" -LE soak)
+    summaries build
     phase "tests"
     # The same suites once more with AddressSanitizer and UndefinedBehaviorSanitizer;
     # the first report ends the run. The clips and sounds come from the build above.
@@ -52,6 +55,7 @@ case "$mode" in
       ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=0:detect_stack_use_after_return=0 \
       UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       ctest --output-on-failure -j"$jobs" -LE soak)
+    summaries build-sanitize
     phase "sanitized tests" ;;
   deb)
     cd build && cpack -G DEB ;;
