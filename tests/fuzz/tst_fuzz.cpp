@@ -2,7 +2,7 @@
 // quickly, with a result inside its bounds. The loop is seeded
 // (OTAZOVNA_FUZZ_SEED, default 1) and bounded by a count of inputs per reader
 // (each reader's own default, OTAZOVNA_FUZZ_TIMES times; OTAZOVNA_FUZZ_INPUTS sets one count for all), so
-// every machine tries the same inputs. OTAZOVNA_FUZZ_SECONDS (default 300 per
+// every machine tries the same inputs. OTAZOVNA_FUZZ_SECONDS (default 60 per
 // reader) is only a safety net that fails the run instead of letting it stall.
 // A crash leaves the input in $TMPDIR/otazovna-fuzz-crash-*.bin and says so;
 // corpus/<reader>/ holds the starting points, among them the inputs that once
@@ -58,7 +58,7 @@ quint32 Seed() {
 int SafetySeconds() {
   bool ok = false;
   const int s = qEnvironmentVariableIntValue("OTAZOVNA_FUZZ_SECONDS", &ok);
-  return ok && s > 0 ? s : 300;
+  return ok && s > 0 ? s : 60;
 }
 // The mutated inputs a reader gets after its corpus: its own default, times
 // OTAZOVNA_FUZZ_TIMES (the soak run's longer reach), or OTAZOVNA_FUZZ_INPUTS for

@@ -247,7 +247,7 @@ class tst_monkey : public QObject {
     // safety net that names a stall before CTest's own limit would.
     const quint32 first = static_cast<quint32>(EnvInt("OTAZOVNA_MONKEY_SEED", 1));
     const int sessions = EnvInt("OTAZOVNA_MONKEY_SESSIONS", 200);
-    const int safetySeconds = EnvInt("OTAZOVNA_MONKEY_SECONDS", 900);
+    const int safetySeconds = EnvInt("OTAZOVNA_MONKEY_SECONDS", 600);
     QElapsedTimer clock;
     clock.start();
     int done = 0, ended = 0, played = 0, resumed = 0, saved = 0;
