@@ -84,14 +84,12 @@ int RefuseOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**
   return AVERROR(EPERM);
 }
 
-// Opens a regular file without ever waiting on it (a FIFO or a device is refused).
+// The file's descriptor and size, for a regular file only (never waits on a FIFO or a device).
 int OpenRegularFile(const QString& path, qint64* size) {
-  const QByteArray name = QFile::encodeName(path);
-  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return -1;
+  const int fd = files::OpenRegular(path);
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
+  if (fd < 0 || ::fstat(fd, &st) != 0) {
+    if (fd >= 0) ::close(fd);
     return -1;
   }
   *size = static_cast<qint64>(st.st_size);

@@ -43,7 +43,16 @@ class Fd {
   int fd_;
 };
 
-// Opens a regular file for reading without waiting on a pipe or a device.
+ssize_t ReadSome(int fd, char* buf, size_t n) {
+  for (;;) {
+    const ssize_t got = ::read(fd, buf, n);
+    if (got < 0 && errno == EINTR) continue;
+    return got;
+  }
+}
+
+}  // namespace
+
 int OpenRegular(const QString& path) {
   const int fd = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return -1;
@@ -54,16 +63,6 @@ int OpenRegular(const QString& path) {
   }
   return fd;
 }
-
-ssize_t ReadSome(int fd, char* buf, size_t n) {
-  for (;;) {
-    const ssize_t got = ::read(fd, buf, n);
-    if (got < 0 && errno == EINTR) continue;
-    return got;
-  }
-}
-
-}  // namespace
 
 bool IsRegularFile(const QString& path) {
   struct stat st {};

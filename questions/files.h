@@ -11,6 +11,10 @@ namespace files {
 // A regular file, or a link to one. Folders, pipes, devices and sockets are not.
 bool IsRegularFile(const QString& path);
 
+// Opens a regular file for reading without ever waiting on it: a FIFO, a device
+// or anything else is refused. The descriptor, or -1; the caller closes it.
+int OpenRegular(const QString& path);
+
 // At most `maxBytes` from the start of a regular file; nullopt when the path is
 // no regular file or cannot be read.
 std::optional<QByteArray> ReadHead(const QString& path, qint64 maxBytes);
