@@ -1,6 +1,7 @@
 #pragma once
 // Runs the headless driver (OTAZOVNA_SIM) on a program folder and reads its
 // journal back: one helper for every test that reads a journal.
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -61,6 +62,22 @@ struct SimResult {
 // checks the outcome itself.
 enum class SimExpect { Clean, Anything };
 
+// With OTAZOVNA_JOURNAL_DIR set, every run's script, status and journal are
+// appended to a file per test function there, the program folder's path
+// written as $DIR: two trees run alike when their journal folders compare
+// equal (diff -r), which is how a reshaping shows it changed no behaviour.
+inline void RecordJournal(const QString& dir, const QString& script, const QStringList& args, const SimResult& r) {
+  const QString folder = qEnvironmentVariable("OTAZOVNA_JOURNAL_DIR");
+  if (folder.isEmpty()) return;
+  QString name = QString::fromLocal8Bit(QTest::currentAppName()).section('/', -1) + "." +
+                 QString::fromLatin1(QTest::currentTestFunction() ? QTest::currentTestFunction() : "none");
+  QFile out(folder + "/" + name + ".journal");
+  if (!out.open(QIODevice::Append)) return;
+  QString text = "== " + QString::fromLatin1(QTest::currentDataTag() ? QTest::currentDataTag() : "") + " " +
+                 args.join(' ') + "\n" + script + "\n-- status " + QString::number(r.exitCode) + "\n" + r.Dump();
+  out.write(text.replace(dir, QStringLiteral("$DIR")).toUtf8());
+}
+
 // `bare`: nothing is shown until the script says "show"; `options` go to the
 // driver's command line as they are.
 inline SimResult RunSim(const QString& dir, const QString& script, bool bare, SimExpect expect = SimExpect::Clean,
@@ -88,6 +105,7 @@ inline SimResult RunSim(const QString& dir, const QString& script, bool bare, Si
       }
     }
   }
+  RecordJournal(dir, script, args, r);
   if (expect == SimExpect::Clean) {
     const int error = r.Index(QStringLiteral("error "));
     if (r.exitCode != 0 || error >= 0)
