@@ -14,8 +14,8 @@
 
 #include "app/frmStartUp.h"
 #include "core/twips.h"
-#include "questions/files.h"
-#include "questions/spaces.h"
+#include "base/files.h"
+#include "base/spaces.h"
 #include "resources/fonts.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"

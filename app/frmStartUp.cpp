@@ -8,8 +8,8 @@
 #include "core/manifest.h"
 #include "core/twips.h"
 #include "questions/bank.h"
-#include "questions/files.h"
-#include "questions/spaces.h"
+#include "base/files.h"
+#include "base/spaces.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
 

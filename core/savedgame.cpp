@@ -7,10 +7,10 @@
 #include <QRegularExpression>
 #include <cerrno>
 
+#include "base/fields.h"
 #include "core/prizes.h"
-#include "questions/files.h"
-#include "questions/records.h"
-#include "questions/spaces.h"
+#include "base/files.h"
+#include "base/spaces.h"
 
 namespace saves {
 
@@ -46,13 +46,13 @@ QString StoreableName(const QString& name) {
       out += QLatin1Char('?');
       continue;
     }
-    if (qbank::FitsCp1250(ch)) {
+    if (fields::FitsCp1250(ch)) {
       out += ch;
       continue;
     }
     const QString plain = ch.normalized(QString::NormalizationForm_KD);
     const QString base = plain.isEmpty() ? QString() : plain.left(1);
-    const bool usable = !base.isEmpty() && base != ch && base.at(0).isLetterOrNumber() && qbank::FitsCp1250(base);
+    const bool usable = !base.isEmpty() && base != ch && base.at(0).isLetterOrNumber() && fields::FitsCp1250(base);
     out += usable ? base : QStringLiteral("?");
   }
   return out;
@@ -60,15 +60,15 @@ QString StoreableName(const QString& name) {
 
 QByteArray Serialize(const SavedGameRecord& r) {
   QByteArray b;
-  b += qbank::FixedField(r.SavedName, kNameWidth);
+  b += fields::FixedField(r.SavedName, kNameWidth);
   b += QByteArray(2, '\0');
-  qbank::PutInt16(b, 40, r.NextQuestion);
-  b += qbank::FixedField(r.SavedDate, 10);
-  b += qbank::FixedField(r.SavedTime, 5);
+  fields::PutInt16(b, 40, r.NextQuestion);
+  b += fields::FixedField(r.SavedDate, 10);
+  b += fields::FixedField(r.SavedTime, 5);
   b += QByteArray(6, '\0');
-  qbank::PutInt16(b, 57, r.AudienceLeft);
-  qbank::PutInt16(b, 59, r.FiftyFiftyLeft);
-  qbank::PutInt16(b, 61, r.PhoneLeft);
+  fields::PutInt16(b, 57, r.AudienceLeft);
+  fields::PutInt16(b, 59, r.FiftyFiftyLeft);
+  fields::PutInt16(b, 61, r.PhoneLeft);
   return b;
 }
 
@@ -76,12 +76,12 @@ SavedGameRecord Parse(const QByteArray& raw) {
   QByteArray b = raw.left(kSavedGameRecordSize);
   const int had = static_cast<int>(b.size());
   b.append(QByteArray(kSavedGameRecordSize - had, ' '));
-  auto num = [&](int off) -> int16_t { return off + 2 <= had ? qbank::GetInt16(b, off) : 0; };
+  auto num = [&](int off) -> int16_t { return off + 2 <= had ? fields::GetInt16(b, off) : 0; };
   SavedGameRecord r;
-  r.SavedName = qbank::DecodeCp1250(b.mid(0, kNameWidth));
+  r.SavedName = fields::DecodeCp1250(b.mid(0, kNameWidth));
   r.NextQuestion = num(40);
-  r.SavedDate = qbank::DecodeCp1250(b.mid(42, 10));
-  r.SavedTime = qbank::DecodeCp1250(b.mid(52, 5));
+  r.SavedDate = fields::DecodeCp1250(b.mid(42, 10));
+  r.SavedTime = fields::DecodeCp1250(b.mid(52, 5));
   r.AudienceLeft = num(57);
   r.FiftyFiftyLeft = num(59);
   r.PhoneLeft = num(61);

@@ -3,7 +3,7 @@
 // question's share fields, and split anew when the 50:50 has taken two answers.
 #include <array>
 
-#include "questions/random.h"
+#include "base/random.h"
 #include "questions/records.h"
 
 // Draws the shares for step 1 ... 15 into the question's PercentA ... PercentD

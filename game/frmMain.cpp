@@ -11,7 +11,7 @@
 #include "game/audience_vote.h"
 #include "game/menu_bar_slide.h"
 #include "questions/bank.h"
-#include "questions/spaces.h"
+#include "base/spaces.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"

@@ -5,7 +5,7 @@
 
 #include "app/frmAnim.h"
 #include "game/frmMain.h"
-#include "questions/spaces.h"
+#include "base/spaces.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
 

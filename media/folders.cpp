@@ -10,7 +10,7 @@
 #include <QTemporaryFile>
 #include <cerrno>
 
-#include "questions/files.h"
+#include "base/files.h"
 
 #ifndef OTAZOVNA_INSTALLED_DATADIR
 #define OTAZOVNA_INSTALLED_DATADIR ""

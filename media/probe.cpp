@@ -23,7 +23,7 @@ extern "C" {
 #include <QMutex>
 
 #include "media/services.h"
-#include "questions/files.h"
+#include "base/files.h"
 
 namespace media {
 

@@ -9,7 +9,7 @@
 
 #include "media/folders.h"
 #include "media/services.h"
-#include "questions/random.h"
+#include "base/random.h"
 
 // A text as a journal line quotes it: backslash and quote escaped, line breaks as \n.
 QString EscapeText(const QString& s);

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "media/probe.h"
-#include "questions/files.h"
+#include "base/files.h"
 
 void VirtualTime::Schedule(GameTimer* t) {
   t->due = now_ + t->Interval();

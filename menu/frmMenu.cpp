@@ -9,7 +9,7 @@
 #include "menu/frmLoad.h"
 #include "menu/frmRules.h"
 #include "qualifier/frmFFdraw.h"
-#include "questions/spaces.h"
+#include "base/spaces.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"

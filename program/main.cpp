@@ -19,7 +19,7 @@ extern "C" {
 #include "media/real_backend.h"
 #include "media/runtime.h"
 #include "program/program.h"
-#include "questions/files.h"
+#include "base/files.h"
 #include "resources/bitmaps.h"
 #include "resources/fonts.h"
 #include "ui/host_window.h"

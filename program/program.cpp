@@ -16,7 +16,7 @@
 #include "qualifier/frmFFdraw.h"
 #include "qualifier/frmFFqst.h"
 #include "qualifier/frmFFresults.h"
-#include "questions/files.h"
+#include "base/files.h"
 #include "ui/stage.h"
 
 namespace program {

@@ -11,7 +11,7 @@
 #include "media/virtual_backend.h"
 #include "program/program.h"
 #include "program/sim_driver.h"
-#include "questions/files.h"
+#include "base/files.h"
 #include "resources/fonts.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"

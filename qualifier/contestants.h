@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "questions/random.h"
+#include "base/random.h"
 #include "ui/shared_state.h"
 
 namespace qualifier {

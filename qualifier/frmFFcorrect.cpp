@@ -1,7 +1,7 @@
 #include "qualifier/frmFFcorrect.h"
 
 #include "qualifier/frmFFresults.h"
-#include "questions/spaces.h"
+#include "base/spaces.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"

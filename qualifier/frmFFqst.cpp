@@ -6,7 +6,7 @@
 #include "qualifier/contestants.h"
 #include "qualifier/frmFFcorrect.h"
 #include "questions/bank.h"
-#include "questions/spaces.h"
+#include "base/spaces.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"

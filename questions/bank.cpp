@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "questions/files.h"
+#include "base/files.h"
 #include "questions/records.h"
 
 namespace qbank {

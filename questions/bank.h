@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <array>
 
-#include "questions/random.h"
+#include "base/random.h"
 
 namespace qbank {
 

@@ -31,12 +31,6 @@ struct QualifierQuestionRecord {
   int16_t Corrected = 0;
 };
 
-// Windows-1250 helpers. Encoding pads with spaces or cuts to the width.
-QString DecodeCp1250(const QByteArray& bytes);
-QByteArray EncodeCp1250(const QString& text, bool* ok = nullptr);  // ok=false if a character has no code
-bool FitsCp1250(const QString& text);
-QByteArray FixedField(const QString& text, int width);
-
 QByteArray Serialize(const QuestionRecord& r);
 QByteArray Serialize(const QualifierQuestionRecord& r);
 // Bytes shorter than the record read as spaces (text) and zeros (integers).
@@ -48,9 +42,5 @@ std::optional<QuestionRecord> ReadQuestionFile(const QString& path);
 std::optional<QualifierQuestionRecord> ReadQualifierFile(const QString& path);
 bool WriteQuestionFile(const QString& path, const QuestionRecord& r);
 bool WriteQualifierFile(const QString& path, const QualifierQuestionRecord& r);
-
-// Little-endian 16-bit helpers shared with the other fixed records.
-int16_t GetInt16(const QByteArray& b, int offset);
-void PutInt16(QByteArray& b, int offset, int16_t v);
 
 }  // namespace qbank

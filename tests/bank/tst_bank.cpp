@@ -6,6 +6,7 @@
 #include <QTest>
 #include <deque>
 
+#include "base/fields.h"
 #include "core/savedgame.h"
 #include "questions/bank.h"
 #include "questions/records.h"
@@ -241,7 +242,7 @@ void BankTest::shortQuestionFileReadsAsSpacesAndZeros() {
 
 void BankTest::savedRecordMatchesItsByteLayout() {
   // Built by hand from the layout: name 40, next question, date 10, time 5, three flags.
-  QByteArray expected = qbank::EncodeCp1250(QString::fromUtf8("Jiří")).leftJustified(40, ' ');
+  QByteArray expected = fields::EncodeCp1250(QString::fromUtf8("Jiří")).leftJustified(40, ' ');
   expected += QByteArray::fromHex("0700");
   expected +=
       "16.12.2026"

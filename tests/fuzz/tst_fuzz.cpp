@@ -18,13 +18,14 @@
 #include <functional>
 #include <random>
 
+#include "base/fields.h"
 #include "app/frmStart2.h"
 #include "app/frmStartUp.h"
 #include "core/savedgame.h"
 #include "media/probe.h"
 #include "questions/bank.h"
 #include "questions/records.h"
-#include "questions/spaces.h"
+#include "base/spaces.h"
 #include "commands.h"
 #include "source.h"
 
@@ -324,9 +325,9 @@ class tst_fuzz : public QObject {
       QList<qst::SourceError> errors;
       const auto rows = qst::ParseSource("in.tsv", in, &errors);
       for (const auto& row : rows) {
-        if (!qbank::FitsCp1250(row.question) || row.question.size() > 250) return "row text does not fit";
+        if (!fields::FitsCp1250(row.question) || row.question.size() > 250) return "row text does not fit";
         for (const QString& a : row.answers)
-          if (!qbank::FitsCp1250(a) || a.size() > 50) return "answer does not fit";
+          if (!fields::FitsCp1250(a) || a.size() > 50) return "answer does not fit";
         if (row.line < 1) return "row without a line";
       }
       for (const auto& e : errors)

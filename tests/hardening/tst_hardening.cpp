@@ -8,11 +8,12 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include "base/fields.h"
 #include "common/tool.h"
 #include "core/savedgame.h"
 #include "media/probe.h"
 #include "questions/bank.h"
-#include "questions/files.h"
+#include "base/files.h"
 #include "questions/records.h"
 #include "simrun.h"
 
@@ -351,11 +352,11 @@ class tst_hardening : public QObject {
   // ---- Windows-1250: the five undefined codes ----
   void undefinedCp1250() {
     for (const char byte : {'\x81', '\x83', '\x88', '\x90', '\x98'}) {
-      QCOMPARE(qbank::DecodeCp1250(QByteArray("a") + byte), QString("a") + QChar(QChar::ReplacementCharacter));
-      QVERIFY(!qbank::FitsCp1250(QString(QChar(static_cast<uchar>(byte)))));
+      QCOMPARE(fields::DecodeCp1250(QByteArray("a") + byte), QString("a") + QChar(QChar::ReplacementCharacter));
+      QVERIFY(!fields::FitsCp1250(QString(QChar(static_cast<uchar>(byte)))));
     }
-    QCOMPARE(qbank::DecodeCp1250("\x8a\x9a\xe8"), QStringLiteral("Ššč"));
-    QVERIFY(qbank::FitsCp1250(QStringLiteral("Příliš žluťoučký kůň")));
+    QCOMPARE(fields::DecodeCp1250("\x8a\x9a\xe8"), QStringLiteral("Ššč"));
+    QVERIFY(fields::FitsCp1250(QStringLiteral("Příliš žluťoučký kůň")));
   }
 
   void toolRefusesAndWarnsUndefined() {

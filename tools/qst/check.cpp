@@ -10,7 +10,7 @@
 #include "commands.h"
 #include "names.h"
 #include "questions/bank.h"
-#include "questions/files.h"
+#include "base/files.h"
 #include "questions/records.h"
 #include "report.h"
 #include "resources/textfit.h"

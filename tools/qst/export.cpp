@@ -6,7 +6,7 @@
 
 #include "commands.h"
 #include "names.h"
-#include "questions/files.h"
+#include "base/files.h"
 #include "questions/records.h"
 #include "source.h"
 

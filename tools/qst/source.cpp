@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 
+#include "base/fields.h"
 #include "commands.h"
 #include "questions/records.h"
 
@@ -27,7 +28,7 @@ QString CheckText(const QString& column, const QString& text, int width, bool re
   for (const QChar c : text) {
     if (c.unicode() < 0x20 || c.unicode() == 0x7f)
       return QStringLiteral("%1 contains a control character (%2)").arg(column, CodePoint(c));
-    if (!qbank::FitsCp1250(QString(c))) {
+    if (!fields::FitsCp1250(QString(c))) {
       return QStringLiteral("%1: character '%2' (%3) has no Windows-1250 code").arg(column, QString(c), CodePoint(c));
     }
   }

@@ -1,4 +1,4 @@
-#include "questions/files.h"
+#include "base/files.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
