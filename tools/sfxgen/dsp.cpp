@@ -4,9 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 #include <tuple>
+
+#include "base/files.h"
 
 namespace sfx {
 
@@ -602,29 +603,12 @@ bool WriteWav(const std::string &path, const std::vector<float> &s, std::string 
     put16(std::uint16_t(std::int16_t(q)));
   }
 
-  // Write beside the target and rename, so a failed run never leaves a
+  // Written whole through a temporary, so a failed run never leaves a
   // half-written sound that the game would then try to play.
-  const std::string part = path + ".part";
-  {
-    std::ofstream f(part, std::ios::binary | std::ios::trunc);
-    if (!f) {
-      if (error) *error = "cannot create " + part;
-      return false;
-    }
-    f.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
-    f.close();
-    if (!f) {
-      if (error) *error = "cannot write " + part;
-      std::error_code ec;
-      std::filesystem::remove(part, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(part, path, ec);
-  if (ec) {
-    if (error) *error = "cannot replace " + path + ": " + ec.message();
-    std::filesystem::remove(part, ec);
+  int err = 0;
+  if (!files::WriteWhole(QString::fromStdString(path),
+                         QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())), &err)) {
+    if (error) *error = "cannot write " + path + ": " + std::strerror(err);
     return false;
   }
   return true;

@@ -1,18 +1,18 @@
 // The sound generator's command line, around any table of recipes.
 #include "generator.h"
 
-#include "core/manifest.h"
-#include "dsp.h"
-
+#include <QDir>
+#include <QFileInfo>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "core/manifest.h"
+#include "dsp.h"
+
 
 namespace {
 
@@ -77,12 +77,9 @@ int RunGenerator(int argc, char **argv, const std::vector<SoundRecipe> &recipes)
   }
   if (todo.empty()) todo = *plan;
 
-  const fs::path outDir = first;
-  std::error_code ec;
-  fs::create_directories(outDir, ec);
-  if (ec || !fs::is_directory(outDir)) {
-    std::fprintf(stderr, "otazovna-sfxgen: cannot use output folder %s%s%s\n", outDir.string().c_str(), ec ? ": " : "",
-                 ec ? ec.message().c_str() : "");
+  const QString outDir = QString::fromLocal8Bit(first.c_str());
+  if (!QDir().mkpath(outDir) || !QFileInfo(outDir).isDir()) {
+    std::fprintf(stderr, "otazovna-sfxgen: cannot use output folder %s\n", qPrintable(outDir));
     return 1;
   }
 
@@ -91,8 +88,8 @@ int RunGenerator(int argc, char **argv, const std::vector<SoundRecipe> &recipes)
   for (const auto *r : todo) {
     const std::vector<float> samples = r->render();
     std::string error;
-    const fs::path file = outDir / (std::string(r->name) + ".wav");
-    if (!sfx::WriteWav(file.string(), samples, &error)) {
+    const QString file = outDir + "/" + QString::fromLatin1(r->name) + ".wav";
+    if (!sfx::WriteWav(file.toStdString(), samples, &error)) {
       std::fprintf(stderr, "otazovna-sfxgen: %s\n", error.c_str());
       ++failed;
     }
@@ -102,7 +99,7 @@ int RunGenerator(int argc, char **argv, const std::vector<SoundRecipe> &recipes)
     std::fprintf(stderr, "otazovna-sfxgen: %d of %zu sounds not written\n", failed, todo.size());
     return 1;
   }
-  std::printf("otazovna-sfxgen: %zu sounds written to %s in %.1f s\n", todo.size(), outDir.string().c_str(), secs);
+  std::printf("otazovna-sfxgen: %zu sounds written to %s in %.1f s\n", todo.size(), qPrintable(outDir), secs);
   return 0;
 }
 
