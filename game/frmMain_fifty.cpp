@@ -11,7 +11,7 @@ void frmMain::ClickFiftyFifty() {
   auto& v = Vars().frmMain;
   auto& rnd = Rt().Random();
   if (InputLocked || OutOfCompetition) return;
-  FiftyFiftyThisQuestion = true;
+  fifty_.thisQuestion = true;
   imgN5050->SetPicture("N-5050x");
   v.N5050 = kFalse;
   rnd.Randomize();
@@ -39,7 +39,9 @@ void frmMain::ClickFiftyFifty() {
 }
 
 void frmMain::RemoveAnswer(int number) {
-  // An answer counts as removed while its label is hidden; the bar keeps its picture.
+  // The label goes; the bar keeps its picture.
+  if (number < 1 || number > 4) return;
+  fifty_.removed[static_cast<size_t>(number - 1)] = true;
   Label* label = LabelOf(QLatin1String(kLetters[number]));
   Image* bar = BarOf(QLatin1String(kLetters[number]));
   if (!label || !bar) return;
