@@ -78,7 +78,7 @@ class frmMain : public Screen {
   void ZobrazitGrafNDiv();
   // 50:50
   void ClickFiftyFifty();
-  void RemoveAnswer(int number);
+  void RemoveAnswer(int answer);  // 0 ... 3
   // phone call
   void ClickPhone();
   void ComposeFriendAnswer();

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "game/answer_outcome.h"
+#include "game/fifty_fifty.h"
 #include "game/friend_reply.h"
 
 Q_DECLARE_METATYPE(Anim)
@@ -65,6 +66,8 @@ class tst_gamerules : public QObject {
   void friendReply_data();
   void friendReply();
   void friendReplyText();
+  void fiftyFifty_data();
+  void fiftyFifty();
   void answerOutcome_data();
   void answerOutcome();
   void music_data();
@@ -94,9 +97,9 @@ void tst_gamerules::friendReply_data() {
   QTest::newRow("four answers, two named")
       << 8 << QList<int>{10, 20, 30, 40} << "" << QList<float>{0.25f, 0.45f, 0.9f, 0.95f} << 1 << 2 << 9 << true << kAll
       << "Nevím to úplně přesně, ale bude to buď B: Olomouc nebo C: Brno.";
-  // Knowledge 10 is not above step 15: he does not know, whatever he would pick.
+  // Knowledge 10 is not above step 10: he does not know, whatever he would pick.
   QTest::newRow("knowledge not above the step")
-      << 15 << QList<int>{10, 20, 30, 40} << "" << QList<float>{0.25f, 0.45f, 0.5f, 0.1f} << 1 << 2 << 1 << false
+      << 10 << QList<int>{10, 20, 30, 40} << "" << QList<float>{0.25f, 0.45f, 0.5f, 0.1f} << 1 << 2 << 1 << false
       << kAll << "Vůbec nemám tušení jaká možnost by to mohla být. Omlouvám se...";
   // After the 50:50 took B and D: a draw among A's 10 and C's 30 (13 > 10: C),
   // no second pick, and sentence 9 is drawn again.
@@ -160,6 +163,35 @@ void tst_gamerules::friendReplyText() {
   QCOMPARE(r.text, QStringLiteral("Které město je hlavním městem Moravy?\r\n") + kAll + QStringLiteral("\r\n") +
                        QString(12, QLatin1Char(' ')) +
                        QStringLiteral("\r\nPodle mě to je B: Olomouc. Na sto procent."));
+}
+
+// Draws Int(r * 4) + 1: 0.0 is A, 0.3 B, 0.5 C, 0.9 D.
+void tst_gamerules::fiftyFifty_data() {
+  QTest::addColumn<QString>("right");
+  QTest::addColumn<QList<float>>("draws");
+  QTest::addColumn<int>("first");
+  QTest::addColumn<int>("second");
+
+  QTest::newRow("two wrong at once") << "C" << QList<float>{0.0f, 0.9f} << 0 << 3;
+  QTest::newRow("the right one drawn again") << "A" << QList<float>{0.0f, 0.0f, 0.3f, 0.0f, 0.5f} << 1 << 2;
+  QTest::newRow("the one taken drawn again") << "B" << QList<float>{0.9f, 0.9f, 0.3f, 0.9f, 0.0f} << 3 << 0;
+  // No valid right letter: any two different answers go.
+  QTest::newRow("no right letter") << "X" << QList<float>{0.5f, 0.5f, 0.3f} << 2 << 1;
+  QTest::newRow("empty right letter") << "" << QList<float>{0.0f, 0.0f, 0.9f} << 0 << 3;
+}
+
+void tst_gamerules::fiftyFifty() {
+  QFETCH(QString, right);
+  QFETCH(QList<float>, draws);
+  QFETCH(int, first);
+  QFETCH(int, second);
+
+  ScriptedRandom rnd(draws);
+  const std::array<int, 2> taken = DrawFiftyFifty(right, rnd);
+  QCOMPARE(taken[0], first);
+  QCOMPARE(taken[1], second);
+  QCOMPARE(rnd.drawn, draws.size());
+  QVERIFY(!rnd.overrun);
 }
 
 void tst_gamerules::answerOutcome_data() {
