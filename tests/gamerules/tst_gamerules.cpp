@@ -116,15 +116,15 @@ void tst_gamerules::friendReply_data() {
   // the 60 that do (46: B) and never comes out empty.
   QTest::newRow("shares below 100") << 4 << QList<int>{30, 30, 0, 0} << "" << QList<float>{0.75f, 0.5f, 0.99f, 0.2f}
                                     << 1 << 0 << 2 << true << kAll << "Určitě to bude B: Olomouc.";
-  // 60 + 60: only the first 100 draws count, A 60 and B 40.
-  QTest::newRow("shares above 100") << 4 << QList<int>{60, 60, 0, 0} << "" << QList<float>{0.65f, 0.0f, 0.99f, 0.2f}
+  // 60 + 60: only the first 100 draws count, A 60 and B 40. Step 5 is the last sure one.
+  QTest::newRow("shares above 100") << 5 << QList<int>{60, 60, 0, 0} << "" << QList<float>{0.65f, 0.0f, 0.99f, 0.2f}
                                     << 1 << 0 << 2 << true << kAll << "Určitě to bude B: Olomouc.";
   // Nothing to draw: no pick draws at all, and sentence 9 stays (its
   // "does not know" names nobody).
   QTest::newRow("all shares zero") << 7 << QList<int>{0, 0, 0, 0} << "" << QList<float>{0.99f, 0.95f} << -1 << -1 << 9
                                    << false << kAll << "Promiň, ale tohle opravdu nevím.";
-  // A share of 100 leaves no second answer: sentence 9 is drawn again.
-  QTest::newRow("one share of 100") << 12 << QList<int>{0, 0, 100, 0} << ""
+  // A share of 100 leaves no second answer: sentence 9 is drawn again. Unsure from step 6.
+  QTest::newRow("one share of 100") << 6 << QList<int>{0, 0, 100, 0} << ""
                                     << QList<float>{0.5f, 0.99f, 0.95f, 0.99f, 0.7f} << 2 << -1 << 7 << true << kAll
                                     << "Nejsem si úplně jistý, ale asi to je C: Brno.";
 }
