@@ -11,7 +11,7 @@ enum class HandsBack { Never, BeforeClosing, AfterClosing };
 
 // What each action plays and how long it runs.
 struct AnimAction {
-  int code;
+  Anim action;
   const char* clip;   // first clip, without the extension
   double rate;        // its playback rate
   const char* sound;  // the sound player's file ("" none)
@@ -24,22 +24,22 @@ struct AnimAction {
 constexpr auto kBefore = HandsBack::BeforeClosing;
 // clang-format off
 constexpr AnimAction kActions[] = {
-  // code clip         rate  sound                 start  prize  T1     T2    T3    hand-back
-  { 0, "r1",        1.0, "",                    false, true,   4000,    0,    0, kBefore},
-  { 1, "r23",       1.0, "sfx/lights2.wav",     false, true,   6600, 3000,    0, kBefore},
-  { 2, "r4",        1.0, "",                    false, false, 19800,    0,    0, kBefore},
-  { 3, "ex",        1.0, "sfx/ex.wav",          true,  true,   7200,    0,    0, kBefore},
-  { 4, "aud",       1.0, "sfx/aud.wav",         true,  false, 16000, 14000, 8000, kBefore},
-  { 5, "tel",       1.0, "",                    false, false,  3700,    0,    0, HandsBack::AfterClosing},
-  { 6, "ff-int",    1.0, "",                    false, false,  3600,    0,    0, HandsBack::Never},
-  { 9, "lights-st", 0.8, "sfx/lights.wav",      true,  false,  4500,    0,    0, kBefore},
-  {10, "r23",       0.8, "",                    false, true,   9550, 4500,    0, kBefore},
+  // action                 clip         rate  sound               start  prize  T1     T2     T3    hand-back
+  {Anim::Right,          "r1",        1.0, "",                false, true,   4000,     0,    0, kBefore},
+  {Anim::RightLights,    "r23",       1.0, "sfx/lights2.wav", false, true,   6600,  3000,    0, kBefore},
+  {Anim::TopPrize,       "r4",        1.0, "",                false, false, 19800,     0,    0, kBefore},
+  {Anim::GameOver,       "ex",        1.0, "sfx/ex.wav",      true,  true,   7200,     0,    0, kBefore},
+  {Anim::Audience,       "aud",       1.0, "sfx/aud.wav",     true,  false, 16000, 14000, 8000, kBefore},
+  {Anim::Phone,          "tel",       1.0, "",                false, false,  3700,     0,    0, HandsBack::AfterClosing},
+  {Anim::QualifierIntro, "ff-int",    1.0, "",                false, false,  3600,     0,    0, HandsBack::Never},
+  {Anim::Transition,     "lights-st", 0.8, "sfx/lights.wav",  true,  false,  4500,     0,    0, kBefore},
+  {Anim::SafeStep,       "r23",       0.8, "",                false, true,   9550,  4500,    0, kBefore},
 };
 // clang-format on
 
-const AnimAction* Find(int code) {
+const AnimAction* Find(Anim action) {
   for (const auto& a : kActions)
-    if (a.code == code) return &a;
+    if (a.action == action) return &a;
   return nullptr;
 }
 
@@ -93,7 +93,8 @@ QString frmAnim::Clip(const QString& name) const {
 
 void frmAnim::Load() {
   const auto& main = Vars().frmMain;
-  action_ = Vars().frmAnim.AKCE;
+  // Any number a caller (or a script) left in AKCE; one without a row plays nothing.
+  action_ = static_cast<Anim>(Vars().frmAnim.AKCE);
   picNDivGraf->SetVisible(false);
   for (Label* l : {lblNDivA, lblNDivB, lblNDivC, lblNDivD}) l->SetVisible(false);
   for (Shape* c : {colNDivA, colNDivB, colNDivC, colNDivD}) c->SetVisible(false);
@@ -118,16 +119,16 @@ void frmAnim::Load() {
   if (!a) return;  // an unknown action plays nothing and never ends by itself
   WMPanim->SetFileName(Clip(QString::fromLatin1(a->clip)));
   if (*a->sound) WMPanimSND->SetFileName(Rt().ProgramPath(QString::fromLatin1(a->sound)));
-  if (action_ == 1) {
+  if (action_ == Anim::RightLights) {
     const bool bigLights = main.HodnotaOtazky >= 10 || main.HodnotaOtazkyShow <= 5;
     WMPanim2->SetFileName(Clip(bigLights ? "lights-r3" : "lights-r2"));
   }
-  if (action_ == 10) {
+  if (action_ == Anim::SafeStep) {
     WMPanim2->SetRate(0.8);
     WMPanim2->SetFileName(Clip("lights-st"));
   }
   const bool savePending = main.UlozeniHry == kTrue;
-  Timer1->SetInterval(action_ == 1 && savePending ? 3000 : a->timer1);
+  Timer1->SetInterval(action_ == Anim::RightLights && savePending ? 3000 : a->timer1);
   Timer2->SetInterval(a->timer2);
   Timer3->SetInterval(a->timer3);
   Timer1->Stop();
@@ -151,21 +152,21 @@ void frmAnim::Activate() {
   if (a->soundAtStart) WMPanimSND->Play();
   WMPanim->Play();
   Timer1->Start();
-  if (!(action_ == 1 && Vars().frmMain.UlozeniHry == kTrue)) Timer2->Start();
+  if (!(action_ == Anim::RightLights && Vars().frmMain.UlozeniHry == kTrue)) Timer2->Start();
   Timer3->Start();
 }
 
 void frmAnim::Timer2Tick() {
-  if (action_ == 1) {
+  if (action_ == Anim::RightLights) {
     pic->SetVisible(false);
     WMPanim2->SetTop(0);
     WMPanim->SetTop(10000);
     WMPanimSND->Play();
     WMPanim2->Play();
-  } else if (action_ == 4) {
+  } else if (action_ == Anim::Audience) {
     for (Label* l : {lblNDivA, lblNDivB, lblNDivC, lblNDivD}) l->SetVisible(true);
     for (Shape* c : {colNDivA, colNDivB, colNDivC, colNDivD}) c->SetVisible(true);
-  } else if (action_ == 10) {
+  } else if (action_ == Anim::SafeStep) {
     pic->SetVisible(false);
     WMPanim2->Play();
     WMPanim2->SetTop(0);
@@ -174,12 +175,12 @@ void frmAnim::Timer2Tick() {
 }
 
 void frmAnim::Timer3Tick() {
-  if (action_ == 4) picNDivGraf->SetVisible(true);
+  if (action_ == Anim::Audience) picNDivGraf->SetVisible(true);
 }
 
 void frmAnim::Timer1Tick() {
   const AnimAction* a = Find(action_);
-  if (action_ == 2 || action_ == 3) Screens().Show(Landmark::Menu);
+  if (action_ == Anim::TopPrize || action_ == Anim::GameOver) Screens().Show(Landmark::Menu);
   if (a->handsBack == HandsBack::BeforeClosing) handBack_(Rt(), Name());
   Close();
   Rt().DoEvents();

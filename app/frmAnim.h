@@ -3,6 +3,7 @@
 // lifelines, the qualifier intro and the light-show transitions.
 #include <optional>
 
+#include "core/anim_action.h"
 #include "ui/audience_graph.h"
 #include "ui/hand_back.h"
 #include "ui/screen.h"
@@ -11,10 +12,10 @@ class Stage;
 
 // What a caller starts the animation screen with.
 struct AnimRequest {
-  int action = 0;     // AKCE: which clip, sounds and timers
-  QString mark;       // the caller's mark, kept as Timer3's tag ("M" menu, "R" qualifier results, "L" load screen)
-  HandBack handBack;  // called when the end timer fires; action 6 hands back nothing
-  std::optional<AudienceVote> vote;  // the graph of the audience animation (action 4)
+  Anim action = Anim::Right;  // which clip, sounds and timers; AKCE holds its number
+  QString mark{};       // the caller's mark, kept as Timer3's tag ("M" menu, "R" qualifier results, "L" load screen)
+  HandBack handBack{};  // called when the end timer fires; the qualifier intro hands back nothing
+  std::optional<AudienceVote> vote{};  // the graph of the audience animation
 };
 
 class frmAnim : public Screen {
@@ -41,7 +42,7 @@ class frmAnim : public Screen {
   void Timer2Tick();
   void Timer3Tick();
   QString Clip(const QString& name) const;
-  int action_ = 0;
+  Anim action_ = Anim::Right;
   bool started_ = false;  // the action plays once per show
   bool pointerHidden_ = false;
   HandBack handBack_;

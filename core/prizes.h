@@ -2,6 +2,8 @@
 // The prize ladder: amounts, suspense waits, sounds and what each step secures.
 #include <QString>
 
+#include "core/anim_action.h"
+
 namespace prizes {
 
 struct StepRow {
@@ -10,8 +12,8 @@ struct StepRow {
   int waitMs;              // suspense before the result
   const char* soundRight;  // relative to the program folder
   const char* soundWrong;
-  int securedWrong;    // the safe step below
-  int animationRight;  // action of the animation screen
+  int securedWrong;     // the safe step below
+  Anim animationRight;  // what the animation screen plays after a right answer
 };
 
 // Step 1 ... 15; nullptr outside.

@@ -30,16 +30,8 @@ void frmMain::PlayMusic(const QString& rel) {
 }
 
 void frmMain::RestartMusicByStep() {
-  const int step = Vars().frmMain.HodnotaOtazky;
-  if (step >= 1 && step <= 5) {
-    PlayMusic("sfx/bgm1.wav");
-  } else if (step >= 6 && step <= 10) {
-    PlayMusic("sfx/bgm2.wav");
-  } else if (step >= 11 && step <= 14) {
-    PlayMusic("sfx/bgm3.wav");
-  } else if (step == 15) {
-    PlayMusic("sfx/bgm4.wav");
-  }
+  const QString music = MusicForStep(Vars().frmMain.HodnotaOtazky);
+  if (!music.isEmpty()) PlayMusic(music);
 }
 
 // ---- screen load ---------------------------------------------------------------
@@ -124,7 +116,7 @@ void frmMain::NacistOtazku() {
 
   OutOfCompetition = false;
   AnswerRight = false;
-  FiftyFiftyThisQuestion = false;
+  fifty_ = {};
   v.NDivNaTetoOt = kFalse;
   BlinkTick = 0;
   RevealTickCount = 0;
@@ -139,17 +131,8 @@ void frmMain::NacistOtazku() {
   const int step = v.HodnotaOtazky;
 
   const bool restartedGame = Vars().frmLoad.NactenaHra == kTrue || v.UlozeniHry == kTrue;
-  if (step <= 5 && restartedGame) {
-    PlayMusic("sfx/bgm1.wav");
-  } else if (step == 1) {
-    PlayMusic("sfx/bgm1.wav");
-  } else if (step >= 6 && step <= 10) {
-    PlayMusic("sfx/bgm2.wav");
-  } else if (step >= 11 && step <= 14) {
-    PlayMusic("sfx/bgm3.wav");
-  } else if (step == 15) {
-    PlayMusic("sfx/bgm4.wav");
-  }
+  const QString music = MusicOnQuestionLoad(step, restartedGame);
+  if (!music.isEmpty()) PlayMusic(music);
 
   const int fade = step <= 5 ? 1 : step <= 10 ? 2 : 3;
   WMPfade->SetFileName(Clip(QStringLiteral("fade%1").arg(fade)));
@@ -291,7 +274,7 @@ void frmMain::EnableInput() {
     l.icon->SetEnabled(available);
   }
   for (int i = 1; i <= 3; ++i) picMenu[i]->SetEnabled(true);
-  if (FiftyFiftyThisQuestion) return;
+  if (fifty_.thisQuestion) return;
   lblA->SetVisible(true);
   lblB->SetVisible(true);
   lblC->SetVisible(true);
@@ -328,9 +311,10 @@ void frmMain::ShowFadeFrame() {
 void frmMain::GenerateAudienceVote() {
   auto& rt = Rt();
   rt.Random().Randomize();
-  const std::array<bool, 4> shown{lblA->Visible(), lblB->Visible(), lblC->Visible(), lblD->Visible()};
+  std::array<bool, 4> shown{};
+  for (size_t i = 0; i < 4; ++i) shown[i] = !fifty_.removed[i];
   Vote.percent =
-      DrawAudienceVote(Vars().frmMain.HodnotaOtazky, CurrentQuestion, FiftyFiftyThisQuestion, shown, rt.Random());
+      DrawAudienceVote(Vars().frmMain.HodnotaOtazky, CurrentQuestion, fifty_.thisQuestion, shown, rt.Random());
   ShowVote(Vote, {colNDivA, colNDivB, colNDivC, colNDivD}, {lblNDivA, lblNDivB, lblNDivC, lblNDivD});
 }
 

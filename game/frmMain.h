@@ -2,6 +2,8 @@
 // The main game screen: fifteen questions on the prize ladder.
 #include <array>
 
+#include "game/answer_outcome.h"
+#include "game/friend_reply.h"
 #include "questions/records.h"
 #include "ui/audience_graph.h"
 #include "ui/screen.h"
@@ -76,7 +78,7 @@ class frmMain : public Screen {
   void ZobrazitGrafNDiv();
   // 50:50
   void ClickFiftyFifty();
-  void RemoveAnswer(int number);
+  void RemoveAnswer(int answer);  // 0 ... 3
   // phone call
   void ClickPhone();
   void ComposeFriendAnswer();
@@ -106,17 +108,34 @@ class frmMain : public Screen {
   int BlinkTick = 0;
   int RevealTickCount = 0;
   bool OutOfCompetition = false;
-  bool FiftyFiftyThisQuestion = false;
+  AnswerOutcome Outcome;  // of the answer locked last
+  // The 50:50 on this question: which answers it took (A ... D).
+  struct FiftyFifty {
+    bool thisQuestion = false;
+    std::array<bool, 4> removed{};
+  } fifty_;
   QStringList RecentNumbers;
-  // The phone call: what the friend says and how far it is typed.
+  // The phone call: where it stands, what the friend says and how far it is typed.
   struct PhoneCall {
-    QString PhoneQuestionText, PhoneAnswersLine;
-    QString FriendPick, FriendSecondPick;
-    int FriendSentence = 0;
-    QString FriendReply;
-    QString PhoneText;
+    enum class Phase {
+      None,       // no call on this question (or it is over)
+      Ringing,    // the animation screen rings
+      Talking,    // the countdown runs and the text types itself out (tmrNTel1 at 30 s)
+      HangingUp,  // the call is over, the game comes back (tmrNTel1 at 1.3 s)
+    };
+    Phase phase = Phase::None;
+    FriendReply reply;
     int PhoneTypePos = 0;
   } phone_;
+  // The save request's notice: blinking first, and only then may it go.
+  struct SaveNotice {
+    enum class Phase {
+      None,         // not shown
+      Blinking,     // up, waiting for its blinks (tmrUlozeni at 500 ms, no tag)
+      Dismissible,  // blinked; goes on a click or by itself (tmrUlozeni at 2.5 s, tag "OK")
+    };
+    Phase phase = Phase::None;
+  } saveNotice_;
   AudienceVote Vote;     // as the graph shows it
   bool Loading = false;  // inside the screen load, while the caller is still handing over
   // The slot of a resumed game; it goes once that game's first question is up.

@@ -1,7 +1,6 @@
 // Locking an answer, the suspense, the result and the hand-over to the
 // animation screen.
 #include "app/frmAnim.h"
-#include "core/prizes.h"
 #include "game/frmMain.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
@@ -42,36 +41,33 @@ void frmMain::LockAnswer() {
 }
 
 void frmMain::EvaluateAnswer() {
-  const prizes::StepRow* row = prizes::Step(Vars().frmMain.HodnotaOtazky);
   AnswerRight = ChosenLetter == CurrentQuestion.CorrectLetter;
-  tmrZvuk->SetInterval(row ? row->waitMs : 0);
-  if (OutOfCompetition) tmrZvuk->SetInterval(3500);
+  Outcome = DecideAnswer(Vars().frmMain.HodnotaOtazky, AnswerRight, OutOfCompetition);
+  tmrZvuk->SetInterval(Outcome.suspenseMs);
   tmrZvuk->Start();
 }
 
 void frmMain::ResultTick() {
   auto& v = Vars().frmMain;
-  const int step = v.HodnotaOtazky;
-  const prizes::StepRow* row = prizes::Step(step);
-  if (!OutOfCompetition && row) {
-    WMP2->SetFileName(Path(QString::fromUtf8(AnswerRight ? row->soundRight : row->soundWrong)));
+  if (Outcome.sound) {
+    WMP2->SetFileName(Path(QString::fromUtf8(Outcome.sound)));
     WMP2->Play();
-    if (!(AnswerRight && step <= 4)) WMP1->Stop();
-    if (step >= 6) {
+    if (Outcome.stopsMusic) WMP1->Stop();
+    if (Outcome.playsFade) {
       WMPfade->SetTop(0);
       WMPfade->Play();
     }
   }
   if (AnswerRight) {
     tmrBlik->Start();
-    if (!OutOfCompetition) v.HodnotaOtazkyShow = static_cast<int16_t>(step);
+    if (Outcome.secured) v.HodnotaOtazkyShow = static_cast<int16_t>(*Outcome.secured);
     BlinkTickFired();
   } else {
     // A letter other than A ... D greens no bar.
     if (Image* right = BarOf(CurrentQuestion.CorrectLetter)) right->SetPicture(CurrentQuestion.CorrectLetter + "-Z");
-    if (!OutOfCompetition) v.HodnotaOtazkyShow = static_cast<int16_t>(row ? row->securedWrong : 0);
+    if (Outcome.secured) v.HodnotaOtazkyShow = static_cast<int16_t>(*Outcome.secured);
     OutOfCompetition = true;
-    tmrCastka->SetInterval(step == 15 ? 6900 : 3300);
+    tmrCastka->SetInterval(Outcome.handOverMs);
     tmrCastka->Start();
   }
   tmrZvuk->Stop();
@@ -91,7 +87,7 @@ void frmMain::BlinkTickFired() {
     case 2:
       if (bar) bar->SetPicture(letter + "-Z");
       tmrBlik->Stop();
-      tmrCastka->SetInterval(1500);
+      tmrCastka->SetInterval(Outcome.handOverMs);
       tmrCastka->Start();
       break;
     default:
@@ -100,14 +96,8 @@ void frmMain::BlinkTickFired() {
 }
 
 void frmMain::HandOverTick() {
-  auto& v = Vars().frmMain;
-  const int step = v.HodnotaOtazky;
-  int action = 3;
-  if (!OutOfCompetition) {
-    const prizes::StepRow* row = prizes::Step(step);
-    action = row ? row->animationRight : 3;
-  }
-  frmAnim::Start(Screens(), {action, QString(), HandBack(this, "OziveniPoOdpovedi", &frmMain::OziveniPoOdpovedi), {}});
+  const int step = Vars().frmMain.HodnotaOtazky;
+  frmAnim::Start(Screens(), {.action = Outcome.animation, .handBack = HAND_BACK(this, OziveniPoOdpovedi)});
   if (step == 15) OutOfCompetition = true;
   lblZadani->SetVisible(false);
   lblA->SetVisible(false);

@@ -1,33 +1,22 @@
 // The 50:50: two wrong answers leave the open question. No animation, and the
 // player may answer at once.
+#include "game/fifty_fifty.h"
 #include "game/frmMain.h"
 #include "ui/shared_state.h"
 
 namespace {
-const char* const kLetters[5] = {"", "A", "B", "C", "D"};
+const char* const kLetters[4] = {"A", "B", "C", "D"};
 }
 
 void frmMain::ClickFiftyFifty() {
   auto& v = Vars().frmMain;
   auto& rnd = Rt().Random();
   if (InputLocked || OutOfCompetition) return;
-  FiftyFiftyThisQuestion = true;
+  fifty_.thisQuestion = true;
   imgN5050->SetPicture("N-5050x");
   v.N5050 = kFalse;
   rnd.Randomize();
-  // Each draw is a fresh uniform 1 ... 4; the right answer is never taken.
-  // With no valid right letter every answer counts as wrong.
-  const QString right = CurrentQuestion.CorrectLetter;
-  int first = 0;
-  do {
-    first = RndInt(rnd, 4);
-  } while (right == QLatin1String(kLetters[first]));
-  RemoveAnswer(first);
-  int second = 0;
-  do {
-    second = RndInt(rnd, 4);
-  } while (second == first || right == QLatin1String(kLetters[second]));
-  RemoveAnswer(second);
+  for (int taken : DrawFiftyFifty(CurrentQuestion.CorrectLetter, rnd)) RemoveAnswer(taken);
 
   WMP2->SetFileName(Path("sfx/50-50.wav"));
   WMP2->Play();  // the music plays on
@@ -38,10 +27,12 @@ void frmMain::ClickFiftyFifty() {
   if (v.NDivNaTetoOt != kTrue) GenerateAudienceVote();
 }
 
-void frmMain::RemoveAnswer(int number) {
-  // An answer counts as removed while its label is hidden; the bar keeps its picture.
-  Label* label = LabelOf(QLatin1String(kLetters[number]));
-  Image* bar = BarOf(QLatin1String(kLetters[number]));
+void frmMain::RemoveAnswer(int answer) {
+  // The label goes; the bar keeps its picture.
+  if (answer < 0 || answer > 3) return;
+  fifty_.removed[static_cast<size_t>(answer)] = true;
+  Label* label = LabelOf(QLatin1String(kLetters[answer]));
+  Image* bar = BarOf(QLatin1String(kLetters[answer]));
   if (!label || !bar) return;
   label->SetVisible(false);
   bar->SetEnabled(false);

@@ -52,6 +52,7 @@ void frmMain::RequestSave() {
   DisableInput();
   picUlozeni->SetVisible(true);
   Shape1->SetVisible(true);
+  saveNotice_.phase = SaveNotice::Phase::Blinking;
   tmrUlozeni->SetInterval(kSaveNoticeFirstMs);
   tmrUlozeni->Start();
   tmrUlozeni->Tag.clear();
@@ -59,7 +60,7 @@ void frmMain::RequestSave() {
 
 void frmMain::SaveNoticeTick() {
   auto& rt = Rt();
-  if (tmrUlozeni->Interval() != kSaveNoticeStayMs) {
+  if (saveNotice_.phase != SaveNotice::Phase::Dismissible) {
     // Three blinks; only then may the notice be dismissed.
     for (int blink = 0; blink < 3; ++blink) {
       if (blink > 0) rt.Pause(kBetweenBlinksMs);
@@ -67,6 +68,7 @@ void frmMain::SaveNoticeTick() {
       rt.Pause(kBlinkMs);
       picUlozeni->SetBackColor(kNoticeDark);
     }
+    saveNotice_.phase = SaveNotice::Phase::Dismissible;
     tmrUlozeni->Tag = QStringLiteral("OK");
     tmrUlozeni->SetInterval(kSaveNoticeStayMs);
   } else {
@@ -76,7 +78,8 @@ void frmMain::SaveNoticeTick() {
 }
 
 void frmMain::ClickSaveNotice() {
-  if (tmrUlozeni->Tag != QLatin1String("OK")) return;
+  if (saveNotice_.phase != SaveNotice::Phase::Dismissible) return;
+  saveNotice_.phase = SaveNotice::Phase::None;
   EnableInput();
   picUlozeni->SetVisible(false);
   Shape1->SetVisible(false);

@@ -59,7 +59,8 @@ void frmLoad::RowClick(int row) {
 void frmLoad::StartTransition() {
   // The light show; at its end the animation screen calls FinishLoad. This
   // screen stays open beneath it until then.
-  frmAnim::Start(Screens(), {9, QStringLiteral("L"), HandBack(this, "FinishLoad", &frmLoad::FinishLoad), {}});
+  frmAnim::Start(Screens(),
+                 {.action = Anim::Transition, .mark = QStringLiteral("L"), .handBack = HAND_BACK(this, FinishLoad)});
 }
 
 void frmLoad::FinishLoad() {

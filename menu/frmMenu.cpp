@@ -221,7 +221,8 @@ void frmMenu::StartGame() {
   Vars().frmMenu.PlayerName = TrimSpaces(txtJmeno->Text());
   if (skip) {
     // The light show first; at its end the animation screen calls OZIVIT.
-    frmAnim::Start(Screens(), {9, QStringLiteral("M"), HandBack(this, "OZIVIT", &frmMenu::OZIVIT), {}});
+    frmAnim::Start(Screens(),
+                   {.action = Anim::Transition, .mark = QStringLiteral("M"), .handBack = HAND_BACK(this, OZIVIT)});
   } else {
     StartQualifier();
   }

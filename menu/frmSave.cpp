@@ -159,7 +159,7 @@ void frmSave::ReturnToMenu() {
 void frmSave::LeaveWithoutSaving() {
   Close();
   // Nothing saved: play goes on with the next question.
-  if (frmMain* main = Screens().Find<frmMain>()) HandBack(main, "NacistOtazku", &frmMain::NacistOtazku)(Rt(), Name());
+  if (frmMain* main = Screens().Find<frmMain>()) HAND_BACK(main, NacistOtazku)(Rt(), Name());
 }
 
 void frmSave::KeyPress(int& ascii) {

@@ -204,7 +204,7 @@ void frmFFqst::Activate() {
   MediaPlayer2->SetFileName(rt.ProgramPath("sfx/ff-int.wav"));
   MediaPlayer2->Play();
   // The intro clip over this screen; it hands nothing back.
-  frmAnim::Start(Screens(), {6, QString(), HandBack(), {}});
+  frmAnim::Start(Screens(), {.action = Anim::QualifierIntro});
   rt.DoEvents();
   if (IsClosed()) return;
   Timer1->Start();

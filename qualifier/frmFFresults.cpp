@@ -210,7 +210,8 @@ void frmFFresults::Timer1Tick() {
 
 void frmFFresults::ShowTransition() {
   // The light show leads into the main game; its end calls OZIVIT.
-  frmAnim::Start(Screens(), {9, QStringLiteral("R"), HandBack(this, "OZIVIT", &frmFFresults::OZIVIT), {}});
+  frmAnim::Start(Screens(),
+                 {.action = Anim::Transition, .mark = QStringLiteral("R"), .handBack = HAND_BACK(this, OZIVIT)});
 }
 
 void frmFFresults::OZIVIT() {

@@ -6,12 +6,14 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <type_traits>
 
 #include "ui/screen.h"
 
 class HandBack {
  public:
   HandBack() = default;
+  // Spelled through HAND_BACK below, which names the procedure once.
   template <class S>
   HandBack(S* screen, const char* procedure, void (S::*method)())
       : screen_(screen),
@@ -42,3 +44,11 @@ class HandBack {
   QString name_;
   std::function<void()> call_;
 };
+
+// HAND_BACK(this, OziveniPoNTel): the hand-back to a public procedure of a
+// screen, named once. The journal name has to be the procedure's own name and
+// C++ cannot read a name off a member pointer, so a macro spells both the text
+// and the member from the one token: a misspelt procedure fails to compile
+// instead of journalling a name that is not the one called.
+#define HAND_BACK(screen, procedure) \
+  HandBack((screen), #procedure, &std::remove_cvref_t<decltype(*(screen))>::procedure)
