@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "program/program.h"
 #include "resources/fonts.h"
 #include "ui/host_window.h"
+#include "ui/keys.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
 
@@ -325,6 +327,42 @@ class RealWindowTest : public QObject {
     QCOMPARE(screen->txt->SelStart, 0);
     p.Key(Qt::Key_Delete);
     QCOMPARE(screen->txt->Text(), QStringLiteral("ana"));
+  }
+
+  // ---- the key table -------------------------------------------------------------------
+  // Every key a script can name is one real key and one code, and the window
+  // hands that code to the screen. All are held with Alt, so that no key goes
+  // to the program (F11) or types into the box.
+  void everyNamedKeyReachesTheScreenByItsCode() {
+    WindowedProgram p;
+    p.stage.Register<KeyRecorder>(QStringLiteral("frmKeys"));
+    auto* screen = static_cast<KeyRecorder*>(p.stage.Show(QStringLiteral("frmKeys")));
+    QVERIFY(screen);
+    // What the screen saw, without the shift bits (a modifier key holds itself).
+    const auto seenCodes = [&](Qt::Key key) {
+      screen->seen.clear();
+      p.Key(key, Qt::AltModifier);
+      QStringList codes;
+      for (const QString& s : screen->seen) codes << s.section(' ', 0, 1);
+      return codes;
+    };
+    const auto pressed = [](int code) {
+      return QStringList{QStringLiteral("down %1").arg(code), QStringLiteral("up %1").arg(code)};
+    };
+    QSet<int> codes;
+    for (const keys::Key& k : keys::All()) {
+      const QString name = QString::fromLatin1(k.name);
+      QVERIFY2(keys::Named(name) == &k, qPrintable(name));
+      QVERIFY2(keys::OfQt(k.qt) == &k, qPrintable(name));
+      QVERIFY2(k.code > 0 && !codes.contains(k.code), qPrintable(name));
+      codes.insert(k.code);
+      QCOMPARE(seenCodes(k.qt), pressed(k.code));
+    }
+    // The keypad's Enter is Enter; a key outside the table reaches no screen.
+    QCOMPARE(seenCodes(Qt::Key_Enter), pressed(keys::kEnter));
+    QVERIFY(!keys::Named(u"F13") && !keys::OfQt(Qt::Key_F13));
+    QCOMPARE(seenCodes(Qt::Key_F13), QStringList());
+    QCOMPARE(screen->txt->Text(), QString());
   }
 };
 
