@@ -13,10 +13,11 @@
 #include <QScreen>
 
 #include "app/frmStartUp.h"
-#include "core/twips.h"
 #include "base/files.h"
 #include "base/spaces.h"
+#include "core/twips.h"
 #include "resources/fonts.h"
+#include "ui/keys.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
 
@@ -28,6 +29,28 @@ constexpr double kTw = kTwipsPerPixel;
 
 // The first line of start.dat is read whole up to this many bytes; nothing beyond is read.
 constexpr int kStartLineLimit = 64 * 1024;
+
+// The dialog as designed, for both the drawn surface and the native dialog.
+constexpr double kDialogWidth = 3375, kDialogHeight = 2040;
+constexpr QStringView kDialogCaption = u" Otazovna";
+constexpr QStringView kDialogFace = u"MS Sans Serif";
+// Its controls from bottom to top (and in focus order). The one push button is
+// the dialog's default button (Enter).
+struct DialogControl {
+  ChoiceControl* frmStart2::*member;
+  const char* name;
+  ChoiceControl::Kind kind;
+  double left, top, width, height;  // twips
+  QStringView caption;
+  double points;
+};
+using K = ChoiceControl::Kind;
+const DialogControl kDialogControls[] = {
+    {&frmStart2::Option1, "Option1", K::Option, 210, 210, 3900, 330, u" spustit hru v okně 640 x 480", 9.75},
+    {&frmStart2::Option2, "Option2", K::Option, 210, 630, 3900, 330, u" spustit hru v režimu full-screen", 9.75},
+    {&frmStart2::Check1, "Check1", K::Check, 210, 1155, 3165, 225, u" příště se již neptat", 8.25},
+    {&frmStart2::Command1, "Command1", K::Button, 1207, 1600, 960, 330, u"OK", 8.25},
+};
 }  // namespace
 
 // ---- start.dat -------------------------------------------------------------------
@@ -134,40 +157,47 @@ class NativeStartDialog : public QDialog {
  public:
   NativeStartDialog() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral(" Otazovna"));
-    setFixedSize(qRound(3375 / kTw), qRound(2040 / kTw));
-    const QFont big = res::PixelFont("MS Sans Serif", 13);
-    const QFont small = res::PixelFont("MS Sans Serif", 11);
-    option1 = new QRadioButton(QStringLiteral(" spustit hru v okně 640 x 480"), this);
-    option1->setGeometry(Px(210, 210, 3900, 330));
-    option1->setFont(big);
-    option2 = new QRadioButton(QStringLiteral(" spustit hru v režimu full-screen"), this);
-    option2->setGeometry(Px(210, 630, 3900, 330));
-    option2->setFont(big);
-    check1 = new QCheckBox(QStringLiteral(" příště se již neptat"), this);
-    check1->setGeometry(Px(210, 1155, 3165, 225));
-    check1->setFont(small);
-    command1 = new QPushButton(QStringLiteral("OK"), this);
-    command1->setGeometry(Px(1207, 1600, 960, 330));
-    command1->setFont(small);
-    command1->setDefault(true);
-    command1->setAutoDefault(true);
-    // With nothing preset the group stays empty until the player picks one.
-    group.addButton(option1);
-    group.addButton(option2);
+    setWindowTitle(kDialogCaption.toString());
+    setFixedSize(qRound(kDialogWidth / kTw), qRound(kDialogHeight / kTw));
+    for (const DialogControl& d : kDialogControls) {
+      QAbstractButton* b = nullptr;
+      switch (d.kind) {
+        case K::Option: {
+          auto* option = new QRadioButton(this);
+          // With nothing preset the group stays empty until the player picks one.
+          group.addButton(option);
+          b = option;
+          break;
+        }
+        case K::Check:
+          b = new QCheckBox(this);
+          break;
+        case K::Button: {
+          auto* button = new QPushButton(this);
+          button->setDefault(true);
+          button->setAutoDefault(true);
+          connect(button, &QPushButton::clicked, this, &QDialog::accept);
+          command = button;
+          b = button;
+          break;
+        }
+      }
+      b->setText(d.caption.toString());
+      b->setGeometry(qRound(d.left / kTw), qRound(d.top / kTw), qRound(d.width / kTw), qRound(d.height / kTw));
+      // A point is 20 twips.
+      b->setFont(res::PixelFont(kDialogFace.toString(), qRound(d.points * 20 / kTw)));
+      buttons.push_back({&d, b});
+    }
     group.setExclusive(true);
-    connect(command1, &QPushButton::clicked, this, &QDialog::accept);
   }
-  static QRect Px(double l, double t, double w, double h) {
-    return QRect(qRound(l / kTw), qRound(t / kTw), qRound(w / kTw), qRound(h / kTw));
-  }
-  QRadioButton *option1, *option2;
-  QCheckBox* check1;
-  QPushButton* command1;
+  // The controls in the order of the layout, each with its place in it.
+  std::vector<std::pair<const DialogControl*, QAbstractButton*>> buttons;
+  QPushButton* command = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
-    if (e->key() == Qt::Key_Escape) {
+    const keys::Key* k = keys::OfQt(e->key());
+    if (k && k->code == keys::kEsc) {
       reject();
       return;
     }
@@ -181,29 +211,22 @@ class NativeStartDialog : public QDialog {
 }  // namespace
 
 // ---- the screen ------------------------------------------------------------------
-frmStart2::frmStart2(ProgramContext& context) : Screen(context, QStringLiteral("frmStart2"), 3375, 2040) {
-  Caption = QStringLiteral(" Otazovna");
+frmStart2::frmStart2(ProgramContext& context)
+    : Screen(context, QStringLiteral("frmStart2"), kDialogWidth, kDialogHeight) {
+  Caption = kDialogCaption.toString();
   BackColor = QColor(212, 208, 200);
   Scene()->setBackgroundBrush(BackColor);
   auto* back = Add<Shape>("Back");
   back->FillColor = BackColor;
   back->Move(0, 0, WidthTw(), HeightTw());
-  using K = ChoiceControl::Kind;
-  Option1 = Add<ChoiceControl>("Option1", -1, nullptr, K::Option);
-  Option1->Caption = QStringLiteral(" spustit hru v okně 640 x 480");
-  Option1->Font = {"MS Sans Serif", 9.75, false};
-  Option1->Move(210, 210, 3900, 330);
-  Option2 = Add<ChoiceControl>("Option2", -1, nullptr, K::Option);
-  Option2->Caption = QStringLiteral(" spustit hru v režimu full-screen");
-  Option2->Font = {"MS Sans Serif", 9.75, false};
-  Option2->Move(210, 630, 3900, 330);
-  Check1 = Add<ChoiceControl>("Check1", -1, nullptr, K::Check);
-  Check1->Caption = QStringLiteral(" příště se již neptat");
-  Check1->Move(210, 1155, 3165, 225);
-  Command1 = Add<ChoiceControl>("Command1", -1, nullptr, K::Button);
-  Command1->Caption = QStringLiteral("OK");
-  Command1->Default = true;
-  Command1->Move(1207, 1600, 960, 330);
+  for (const DialogControl& d : kDialogControls) {
+    auto* c = Add<ChoiceControl>(d.name, -1, nullptr, d.kind);
+    c->Caption = d.caption.toString();
+    c->Font = {kDialogFace.toString(), d.points, false};
+    c->Default = d.kind == K::Button;
+    c->Move(d.left, d.top, d.width, d.height);
+    this->*d.member = c;
+  }
 
   Option1->OnClick = [this] { SelectOption(Option1); };
   Option2->OnClick = [this] { SelectOption(Option2); };
@@ -239,15 +262,13 @@ void frmStart2::Load() {
 
 bool frmStart2::RunNativeDialog() {
   NativeStartDialog d;
-  d.option1->setChecked(Option1->Value);
-  d.option2->setChecked(Option2->Value);
-  d.check1->setChecked(Check1->Value);
+  for (const auto& [place, b] : d.buttons)
+    if (place->kind != K::Button) b->setChecked((this->*place->member)->Value);
   if (QScreen* sc = QGuiApplication::primaryScreen()) d.move(sc->geometry().center() - d.rect().center());
-  d.command1->setFocus();
+  d.command->setFocus();
   if (d.exec() != QDialog::Accepted) return false;
-  Option1->SetValue(d.option1->isChecked());
-  Option2->SetValue(d.option2->isChecked());
-  Check1->SetValue(d.check1->isChecked());
+  for (const auto& [place, b] : d.buttons)
+    if (place->kind != K::Button) (this->*place->member)->SetValue(b->isChecked());
   Command1Click();
   return true;
 }

@@ -27,14 +27,6 @@ QString Num(double v) {
 const QStringList kVerbs = {"wait", "until", "key",  "keydown", "keyup", "type",  "click", "move",      "answer",
                             "rnd",  "set",   "date", "show",    "dump",  "state", "shot",  "clipboard", "poke"};
 
-// Keys without a character, by name.
-struct NamedKey {
-  const char* name;
-  int code;
-};
-constexpr NamedKey kEditKeys[] = {{"Tab", 9}, {"End", 35},   {"Home", 36}, {"Left", 37},
-                                  {"Up", 38}, {"Right", 39}, {"Down", 40}, {"Insert", 45}};
-
 }  // namespace
 
 SimDriver::SimDriver(Stage& stage, VirtualTime* time, VirtualRandom* rnd, VirtualDialogs* dialogs,
@@ -221,58 +213,35 @@ void SimDriver::RunUntil(qint64 limit, bool blocked, const std::function<bool()>
 }
 
 bool SimDriver::DeliverKey(const QString& keyName, bool down, bool up, QString* error) {
-  QString name = keyName;
+  // Modifiers come first, in any order: "Shift+Esc", "Ctrl+Shift+A".
+  QStringView name = keyName;
   int shift = 0;
-  for (;;) {
-    if (name.startsWith("Shift+")) {
-      shift |= keys::kShift;
-      name = name.mid(6);
-      continue;
+  for (bool more = true; more;) {
+    more = false;
+    for (const keys::Modifier& m : keys::Modifiers()) {
+      if (name.startsWith(QLatin1String(m.prefix))) {
+        shift |= m.bit;
+        name = name.mid(qstrlen(m.prefix));
+        more = true;
+      }
     }
-    if (name.startsWith("Ctrl+")) {
-      shift |= keys::kCtrl;
-      name = name.mid(5);
-      continue;
-    }
-    if (name.startsWith("Alt+")) {
-      shift |= keys::kAlt;
-      name = name.mid(4);
-      continue;
-    }
-    break;
   }
-  int code = 0;
-  int ascii = 0;
-  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
-    code = name[0].unicode();
-    ascii = (shift & keys::kCtrl) ? code - 'A' + 1 : (shift & keys::kShift) ? code : code + 32;
-  } else if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
-    code = name[0].unicode();
-    ascii = code;
-  } else if (name == "Enter") {
-    code = keys::kEnter;
-    ascii = 13;
-  } else if (name == "Esc") {
-    code = keys::kEsc;
-    ascii = 27;
-  } else if (name == "Space") {
-    code = keys::kSpace;
-    ascii = 32;
-  } else if (name == "Delete") {
-    code = keys::kDelete;
-  } else if (name == "Backspace") {
-    code = keys::kBack;
-    ascii = 8;
-  } else if (name.startsWith('F') && name.mid(1).toInt() >= 1 && name.mid(1).toInt() <= 12) {
-    code = keys::kF1 + name.mid(1).toInt() - 1;
-  } else if (const auto* k = std::find_if(std::begin(kEditKeys), std::end(kEditKeys),
-                                          [&](const NamedKey& e) { return name == QLatin1String(e.name); });
-             k != std::end(kEditKeys)) {
-    code = k->code;
-  } else {
+  // "F05" and "F+5" have always been read as F5.
+  QString fKey;
+  if (name.startsWith('F') && name.mid(1).toInt() >= 1 && name.mid(1).toInt() <= 12) {
+    fKey = QStringLiteral("F%1").arg(name.mid(1).toInt());
+    name = fKey;
+  }
+  const keys::Key* k = keys::Named(name);
+  if (!k) {
     *error = "unknown key \"" + keyName + "\"";
     return false;
   }
+  const int code = k->code;
+  int ascii = k->types;
+  // A letter with Ctrl types its control character, with Shift its capital.
+  if (code >= 'A' && code <= 'Z')
+    ascii = (shift & keys::kCtrl) ? code - 'A' + 1 : (shift & keys::kShift) ? code : ascii;
   if (shift & keys::kAlt) ascii = 0;
   rt_.Log(QStringLiteral("key %1%2").arg(keyName, down && up ? "" : down ? " down" : " up"));
   if (down)
@@ -292,10 +261,9 @@ void SimDriver::Execute(Command& c, bool) {
   } else if (c.verb == "type") {
     for (const QChar ch : c.rest) {
       const int ascii = ch.unicode();
-      const int code = (ch.toUpper() >= 'A' && ch.toUpper() <= 'Z') ? ch.toUpper().unicode()
-                       : (ch >= '0' && ch <= '9')                   ? ch.unicode()
-                       : ch == ' '                                  ? keys::kSpace
-                                                                    : 0;
+      // Letters (either case), digits and the space press their key; other characters only type.
+      const keys::Key* k = keys::Named(ch == ' ' ? QStringLiteral("Space") : QString(ch.toUpper()));
+      const int code = k ? k->code : 0;
       stage_.PostInput([this, code, ascii] {
         if (code) stage_.DeliverKeyDown(code, 0);
         stage_.DeliverKeyPress(ascii);

@@ -11,61 +11,15 @@
 #include "core/twips.h"
 #include "media/real_backend.h"
 #include "resources/bitmaps.h"
+#include "ui/keys.h"
 #include "ui/screen.h"
 #include "ui/surface.h"
 
 namespace {
 
 int KeyCodeOf(const QKeyEvent* e) {
-  const int k = e->key();
-  if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;
-  if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;
-  if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return keys::kF1 + (k - Qt::Key_F1);
-  switch (k) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return keys::kEnter;
-    case Qt::Key_Escape:
-      return keys::kEsc;
-    case Qt::Key_Space:
-      return keys::kSpace;
-    case Qt::Key_Delete:
-      return keys::kDelete;
-    case Qt::Key_Backspace:
-      return keys::kBack;
-    case Qt::Key_Tab:
-      return 9;
-    case Qt::Key_Shift:
-      return 16;
-    case Qt::Key_Control:
-      return 17;
-    case Qt::Key_Alt:
-      return 18;
-    case Qt::Key_End:
-      return 35;
-    case Qt::Key_Home:
-      return 36;
-    case Qt::Key_Left:
-      return 37;
-    case Qt::Key_Up:
-      return 38;
-    case Qt::Key_Right:
-      return 39;
-    case Qt::Key_Down:
-      return 40;
-    case Qt::Key_Insert:
-      return 45;
-    default:
-      return 0;
-  }
-}
-
-int VbShift(Qt::KeyboardModifiers m) {
-  int s = 0;
-  if (m & Qt::ShiftModifier) s |= keys::kShift;
-  if (m & Qt::ControlModifier) s |= keys::kCtrl;
-  if (m & Qt::AltModifier) s |= keys::kAlt;
-  return s;
+  const keys::Key* k = keys::OfQt(e->key());
+  return k ? k->code : 0;
 }
 
 }  // namespace
@@ -237,7 +191,7 @@ void HostWindow::ApplyCursor() {
 
 void HostWindow::keyPressEvent(QKeyEvent* e) {
   const int code = KeyCodeOf(e);
-  const int shift = VbShift(e->modifiers());
+  const int shift = keys::ShiftOf(e->modifiers());
   // Keys held with Alt type no character; the screens still see their key codes.
   const QString text = (shift & keys::kAlt) ? QString() : e->text();
   stage_.PostInput([this, code, shift, text] {
@@ -252,7 +206,7 @@ void HostWindow::keyPressEvent(QKeyEvent* e) {
 void HostWindow::keyReleaseEvent(QKeyEvent* e) {
   if (e->isAutoRepeat()) return;
   const int code = KeyCodeOf(e);
-  const int shift = VbShift(e->modifiers());
+  const int shift = keys::ShiftOf(e->modifiers());
   if (!code) return;
   stage_.PostInput([this, code, shift] { stage_.DeliverKeyUp(code, shift); });
 }

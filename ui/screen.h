@@ -10,6 +10,7 @@
 
 #include "media/runtime.h"
 #include "ui/controls.h"
+#include "ui/keys.h"
 
 class Stage;
 struct SharedState;
@@ -105,11 +106,3 @@ class Screen : public QObject {
  public:
   double TakeZ() { return nextZ_++; }
 };
-
-// Key codes and shift bits as the screens see them (letters and digits are their ASCII codes).
-namespace keys {
-inline constexpr int kBack = 8, kEnter = 13, kEsc = 27, kSpace = 32, kDelete = 46;
-inline constexpr int kF1 = 112;  // F1 ... F12 = 112 ... 123
-inline constexpr int kF11 = kF1 + 10;
-inline constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
-}  // namespace keys

@@ -31,37 +31,37 @@ VariableEntry Single(const QString& name, float* v) {
           }};
 }
 
+// One named variable, or one entry per element for the question counts.
+void Name(std::vector<VariableEntry>& t, const QString& name, int16_t* v) {
+  t.push_back(Int(name, v));
+}
+void Name(std::vector<VariableEntry>& t, const QString& name, QString* v) {
+  t.push_back(Text(name, v));
+}
+void Name(std::vector<VariableEntry>& t, const QString& name, float* v) {
+  t.push_back(Single(name, v));
+}
+// Levels 1 ... 15 and qualifier groups 16 ... 20; element 0 is unused.
+void Name(std::vector<VariableEntry>& t, const QString& name, qbank::QuestionCounts* v) {
+  for (int i = 1; i <= 20; ++i) t.push_back(Int(QStringLiteral("%1(%2)").arg(name).arg(i), &(*v)[i]));
+}
+
 }  // namespace
 
 std::vector<VariableEntry> VariableTable(SharedState& s) {
   std::vector<VariableEntry> t;
-  t.push_back(Text("frmMenu.PlayerName", &s.frmMenu.PlayerName));
-  t.push_back(Int("frmMenu.skipFF", &s.frmMenu.skipFF));
-  t.push_back(Int("frmMain.HodnotaOtazky", &s.frmMain.HodnotaOtazky));
-  t.push_back(Int("frmMain.HodnotaOtazkyShow", &s.frmMain.HodnotaOtazkyShow));
-  t.push_back(Int("frmMain.N5050", &s.frmMain.N5050));
-  t.push_back(Int("frmMain.NTelefon", &s.frmMain.NTelefon));
-  t.push_back(Int("frmMain.NDivaci", &s.frmMain.NDivaci));
-  t.push_back(Int("frmMain.NDivNaTetoOt", &s.frmMain.NDivNaTetoOt));
-  t.push_back(Text("frmMain.SouborOtazky", &s.frmMain.SouborOtazky));
-  t.push_back(Int("frmMain.UlozeniHry", &s.frmMain.UlozeniHry));
-  t.push_back(Int("frmAnim.AKCE", &s.frmAnim.AKCE));
-  for (int i = 1; i <= 20; ++i)
-    t.push_back(Int(QStringLiteral("frmStartUp.PocetOtazek(%1)").arg(i), &s.frmStartUp.PocetOtazek[i]));
-  t.push_back(Text("frmStartUp.FormatAnimace", &s.frmStartUp.FormatAnimace));
-  t.push_back(Int("frmLoad.NactenaHra", &s.frmLoad.NactenaHra));
-  t.push_back(Int("frmLoad.LoadPos", &s.frmLoad.LoadPos));
-  t.push_back(Int("frmFFdraw.PlayerNr", &s.frmFFdraw.PlayerNr));
-  t.push_back(Text("frmFFqst.SouborOtazkyFF", &s.frmFFqst.SouborOtazkyFF));
-  t.push_back(Int("frmFFqst.level", &s.frmFFqst.level));
-  t.push_back(Text("frmFFqst.answer", &s.frmFFqst.answer));
-  t.push_back(Single("frmFFqst.AnswerTime", &s.frmFFqst.AnswerTime));
-  t.push_back(Int("frmFFcorrect.CorrectAnswer", &s.frmFFcorrect.CorrectAnswer));
-  t.push_back(Int("frmFFresults.NoWinner", &s.frmFFresults.NoWinner));
-  t.push_back(Int("frmSplash.FULL", &s.frmSplash.FULL));
-  t.push_back(Int("frmSplash.spusteno", &s.frmSplash.spusteno));
-  t.push_back(Int("frmSplash.sirka", &s.frmSplash.sirka));
-  t.push_back(Int("frmSplash.vyska", &s.frmSplash.vyska));
+#define OTAZOVNA_NAME_SCREEN(owner, variables)         \
+  {                                                    \
+    auto& screen = s.owner;                            \
+    const QString prefix = QStringLiteral(#owner "."); \
+    variables                                          \
+  }
+#define OTAZOVNA_NAME_VARIABLE(type, name) Name(t, prefix + QStringLiteral(#name), &screen.name);
+#define OTAZOVNA_KEEP_VARIABLE(type, name)
+  OTAZOVNA_SHARED_VARIABLES(OTAZOVNA_NAME_SCREEN, OTAZOVNA_NAME_VARIABLE, OTAZOVNA_KEEP_VARIABLE)
+#undef OTAZOVNA_NAME_SCREEN
+#undef OTAZOVNA_NAME_VARIABLE
+#undef OTAZOVNA_KEEP_VARIABLE
   return t;
 }
 

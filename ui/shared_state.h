@@ -27,51 +27,64 @@ struct ContestantEntry {
 inline constexpr int kDeskCount = 10;
 using ContestantTable = std::array<ContestantEntry, kDeskCount>;
 
+// Every shared variable, once: the screen that owns it, its type and its name.
+// The list declares the members of SharedState below and names them for the
+// headless driver's "state" and "set". SCREEN(owner, variables) groups them;
+// VAR(type, name) is named for the driver; KEPT(type, name) is a screen's own
+// and is not.
+// clang-format off
+#define OTAZOVNA_SHARED_VARIABLES(SCREEN, VAR, KEPT)                              \
+  SCREEN(frmMenu,                                                                 \
+    VAR(QString, PlayerName)                                                      \
+    VAR(Flag, skipFF))                                                            \
+  SCREEN(frmMain,                                                                 \
+    VAR(int16_t, HodnotaOtazky)                                                   \
+    VAR(int16_t, HodnotaOtazkyShow)                                               \
+    VAR(Flag, N5050)                                                              \
+    VAR(Flag, NTelefon)                                                           \
+    VAR(Flag, NDivaci)                                                            \
+    VAR(Flag, NDivNaTetoOt)                                                       \
+    VAR(QString, SouborOtazky)                                                    \
+    VAR(Flag, UlozeniHry))                                                        \
+  SCREEN(frmAnim,                                                                 \
+    VAR(int16_t, AKCE))                                                           \
+  SCREEN(frmStartUp,                                                              \
+    VAR(qbank::QuestionCounts, PocetOtazek)                                       \
+    VAR(QString, FormatAnimace))                                                  \
+  SCREEN(frmLoad,                                                                 \
+    VAR(Flag, NactenaHra)                                                         \
+    VAR(int16_t, LoadPos))                                                        \
+  SCREEN(frmFFdraw,                                                               \
+    VAR(int16_t, PlayerNr))                                                       \
+  SCREEN(frmFFqst,                                                                \
+    VAR(QString, SouborOtazkyFF)                                                  \
+    VAR(int16_t, level)                                                           \
+    VAR(QString, answer)                                                          \
+    VAR(float, AnswerTime))                                                       \
+  SCREEN(frmFFcorrect,                                                            \
+    VAR(Flag, CorrectAnswer))                                                     \
+  /* The contestants at the desks are kept while the results screen is closed, */ \
+  /* so that a new question after nobody was right finds the same names. */       \
+  SCREEN(frmFFresults,                                                            \
+    VAR(Flag, NoWinner)                                                           \
+    KEPT(ContestantTable, Contestants))                                           \
+  SCREEN(frmSplash,                                                               \
+    VAR(Flag, FULL)                                                               \
+    VAR(Flag, spusteno)                                                           \
+    VAR(int16_t, sirka)                                                           \
+    VAR(int16_t, vyska))
+// clang-format on
+
+// All start as 0, false or empty.
 struct SharedState {
-  struct {
-    QString PlayerName;
-    Flag skipFF = kFalse;
-  } frmMenu;
-  struct {
-    int16_t HodnotaOtazky = 0;
-    int16_t HodnotaOtazkyShow = 0;
-    Flag N5050 = kFalse, NTelefon = kFalse, NDivaci = kFalse, NDivNaTetoOt = kFalse;
-    QString SouborOtazky;
-    Flag UlozeniHry = kFalse;
-  } frmMain;
-  struct {
-    int16_t AKCE = 0;
-  } frmAnim;
-  struct {
-    qbank::QuestionCounts PocetOtazek{};
-    QString FormatAnimace;
-  } frmStartUp;
-  struct {
-    Flag NactenaHra = kFalse;
-    int16_t LoadPos = 0;
-  } frmLoad;
-  struct {
-    int16_t PlayerNr = 0;
-  } frmFFdraw;
-  struct {
-    QString SouborOtazkyFF;
-    int16_t level = 0;
-    QString answer;
-    float AnswerTime = 0;
-  } frmFFqst;
-  struct {
-    Flag CorrectAnswer = kFalse;
-  } frmFFcorrect;
-  struct {
-    Flag NoWinner = kFalse;
-    // The contestants at the desks; kept while the screen is closed, so that a
-    // new question after nobody was right finds the same names.
-    ContestantTable Contestants{};
-  } frmFFresults;
-  struct {
-    Flag FULL = kFalse, spusteno = kFalse;
-    int16_t sirka = 0, vyska = 0;
-  } frmSplash;
+#define OTAZOVNA_DECLARE_SCREEN(owner, variables) \
+  struct {                                        \
+    variables                                     \
+  } owner;
+#define OTAZOVNA_DECLARE_VARIABLE(type, name) type name{};
+  OTAZOVNA_SHARED_VARIABLES(OTAZOVNA_DECLARE_SCREEN, OTAZOVNA_DECLARE_VARIABLE, OTAZOVNA_DECLARE_VARIABLE)
+#undef OTAZOVNA_DECLARE_SCREEN
+#undef OTAZOVNA_DECLARE_VARIABLE
 };
 
 // Named access for the headless driver: "frmMain.HodnotaOtazky", "frmStartUp.PocetOtazek(3)".

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kEnd = 35, kHome = 36, kLeft = 37, kRight = 39, kInsert = 45;
-
 bool IsWordChar(QChar c) {
   return c.isLetterOrNumber() || c == QLatin1Char('_');
 }
@@ -117,24 +115,24 @@ bool TextBox::EditKey(int keyCode, int shift) {
     if (QClipboard* cb = Clipboard()) Paste(cb->text());
   };
   switch (keyCode) {
-    case kLeft:
+    case keys::kLeft:
       if (!extend && !ctrl && SelLength > 0) {
         Select(SelStart, SelStart);
       } else {
         moveTo(ctrl ? WordLeft(text_, Caret()) : Caret() - 1);
       }
       return true;
-    case kRight:
+    case keys::kRight:
       if (!extend && !ctrl && SelLength > 0) {
         Select(SelStart + SelLength, SelStart + SelLength);
       } else {
         moveTo(ctrl ? WordRight(text_, Caret()) : Caret() + 1);
       }
       return true;
-    case kHome:
+    case keys::kHome:
       moveTo(0);
       return true;
-    case kEnd:
+    case keys::kEnd:
       moveTo(n);
       return true;
     case keys::kDelete:
@@ -149,7 +147,7 @@ bool TextBox::EditKey(int keyCode, int shift) {
         Changed();
       }
       return true;
-    case kInsert:
+    case keys::kInsert:
       if (extend) paste();
       if (ctrl) copy();
       return true;

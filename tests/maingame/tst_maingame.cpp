@@ -32,6 +32,7 @@ class MainGameTest : public QObject {
   void audienceVoteFollowsTheStep();
   void missingTargetsFailTheRun_data();
   void missingTargetsFailTheRun();
+  void everySharedVariableIsSetAndStatedByItsName();
 };
 
 void MainGameTest::newGameRevealsQuestionThenAnswersOnePerSecond() {
@@ -502,6 +503,27 @@ void MainGameTest::missingTargetsFailTheRun() {
   QVERIFY2(r.exitCode == exitCode, qPrintable(r.Dump() + r.stderrText));
   QVERIFY2(r.Index(error) >= 0, qPrintable(r.Dump()));
   QVERIFY2(r.stderrText.contains(error.mid(6)), qPrintable(r.stderrText));
+}
+
+// The driver's names of the shared variables: each one "set" writes is the one
+// "state" reads, and no two names share a variable.
+void MainGameTest::everySharedVariableIsSetAndStatedByItsName() {
+  ProgramFolder f;
+  const SimResult before = RunSim(f.dir, "state\n");
+  QStringList names;
+  for (const auto& l : before.lines)
+    if (l.event.startsWith("state ") && !l.event.startsWith("state cursor="))
+      names << l.event.mid(6).section('=', 0, 0);
+  QVERIFY2(names.contains("frmMain.UlozeniHry") && names.contains("frmStartUp.PocetOtazek(20)"),
+           qPrintable(before.Dump()));
+  // Every variable, whatever its type, takes a whole number of its own.
+  QString script;
+  for (int i = 0; i < names.size(); ++i) script += QStringLiteral("set %1 %2\n").arg(names[i]).arg(101 + i);
+  const SimResult after = RunSim(f.dir, script + "state\n");
+  for (int i = 0; i < names.size(); ++i) {
+    const QString line = QStringLiteral("state %1=%2").arg(names[i]).arg(101 + i);
+    QVERIFY2(after.Index(line) >= 0, qPrintable(line + "\n" + after.Dump()));
+  }
 }
 
 QTEST_GUILESS_MAIN(MainGameTest)

@@ -2,11 +2,13 @@
 // events a player's keyboard and mouse produce.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
@@ -14,11 +16,13 @@
 #include "media/display.h"
 #include "media/real_backend.h"
 #include "media/virtual_backend.h"
+#include "app/frmStart2.h"
 #include "menu/frmMenu.h"
 #include "menu/frmRules.h"
 #include "program/program.h"
 #include "resources/fonts.h"
 #include "ui/host_window.h"
+#include "ui/keys.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
 
@@ -325,6 +329,88 @@ class RealWindowTest : public QObject {
     QCOMPARE(screen->txt->SelStart, 0);
     p.Key(Qt::Key_Delete);
     QCOMPARE(screen->txt->Text(), QStringLiteral("ana"));
+  }
+
+  // ---- the display dialog of the real program ---------------------------------------
+  // The native dialog opens with the stored choice, and what the player picks
+  // there is what OK stores; its controls lie where the drawn dialog has them.
+  void nativeDisplayDialogTakesAndGivesTheChoice() {
+    WindowedProgram p;
+    p.rt.SetEndHook([](int code) { QApplication::exit(code); });
+    QFile stored(p.dir.filePath("start.dat"));
+    QVERIFY(stored.open(QIODevice::WriteOnly) && stored.write("2-1\r\n") == 5);
+    stored.close();
+    frmStart2::UseNativeDialog = true;
+    frmStart2::Request = DisplayRequest::Ask;  // shown although it says not to ask
+    QStringList opened;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!d) return;
+      for (auto* b : d->findChildren<QAbstractButton*>())
+        opened << QStringLiteral("%1 %2 (%3,%4 %5x%6)")
+                      .arg(b->text())
+                      .arg(b->isChecked())
+                      .arg(b->x())
+                      .arg(b->y())
+                      .arg(b->width())
+                      .arg(b->height());
+      // The window instead, and ask again next time.
+      for (auto* b : d->findChildren<QAbstractButton*>())
+        if (b->text().contains(QStringLiteral("okně")) || b->text().contains(QStringLiteral("neptat"))) b->click();
+      QTest::keyClick(d, Qt::Key_Return);
+      // The start-up checks that follow end with the program.
+      QTimer::singleShot(0, [&] { p.rt.End(0); });
+    });
+    p.stage.Show<frmStart2>();
+    frmStart2::UseNativeDialog = false;
+    frmStart2::Request = DisplayRequest::Stored;
+    const QStringList expected = {QStringLiteral(" spustit hru v okně 640 x 480 0 (14,14 260x22)"),
+                                  QStringLiteral(" spustit hru v režimu full-screen 1 (14,42 260x22)"),
+                                  QStringLiteral(" příště se již neptat 1 (14,77 211x15)"),
+                                  QStringLiteral("OK 0 (80,107 64x22)")};
+    QCOMPARE(opened, expected);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), QByteArray("1-0\r\n"));
+    QCOMPARE(p.vars.frmSplash.FULL, kFalse);
+    // The event loops may run again for the tests that follow.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+  }
+
+  // ---- the key table -------------------------------------------------------------------
+  // Every key a script can name is one real key and one code, and the window
+  // hands that code to the screen. All are held with Alt, so that no key goes
+  // to the program (F11) or types into the box.
+  void everyNamedKeyReachesTheScreenByItsCode() {
+    WindowedProgram p;
+    p.stage.Register<KeyRecorder>(QStringLiteral("frmKeys"));
+    auto* screen = static_cast<KeyRecorder*>(p.stage.Show(QStringLiteral("frmKeys")));
+    QVERIFY(screen);
+    // What the screen saw, without the shift bits (a modifier key holds itself).
+    const auto seenCodes = [&](Qt::Key key) {
+      screen->seen.clear();
+      p.Key(key, Qt::AltModifier);
+      QStringList codes;
+      for (const QString& s : screen->seen) codes << s.section(' ', 0, 1);
+      return codes;
+    };
+    const auto pressed = [](int code) {
+      return QStringList{QStringLiteral("down %1").arg(code), QStringLiteral("up %1").arg(code)};
+    };
+    QSet<int> codes;
+    for (const keys::Key& k : keys::All()) {
+      const QString name = QString::fromLatin1(k.name);
+      QVERIFY2(keys::Named(name) == &k, qPrintable(name));
+      QVERIFY2(keys::OfQt(k.qt) == &k, qPrintable(name));
+      QVERIFY2(k.code > 0 && !codes.contains(k.code), qPrintable(name));
+      codes.insert(k.code);
+      QCOMPARE(seenCodes(k.qt), pressed(k.code));
+    }
+    // The keypad's Enter is Enter; a key outside the table reaches no screen.
+    QCOMPARE(seenCodes(Qt::Key_Enter), pressed(keys::kEnter));
+    QVERIFY(!keys::Named(u"F13") && !keys::OfQt(Qt::Key_F13));
+    QCOMPARE(seenCodes(Qt::Key_F13), QStringList());
+    QCOMPARE(screen->txt->Text(), QString());
   }
 };
 
