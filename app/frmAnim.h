@@ -3,6 +3,7 @@
 // lifelines, the qualifier intro and the light-show transitions.
 #include <optional>
 
+#include "core/media_names.h"
 #include "ui/audience_graph.h"
 #include "ui/hand_back.h"
 #include "ui/screen.h"
@@ -40,7 +41,7 @@ class frmAnim : public Screen {
   void Timer1Tick();
   void Timer2Tick();
   void Timer3Tick();
-  QString Clip(const QString& name) const;
+  QString Clip(manifest::Clip clip) const;
   int action_ = 0;
   bool started_ = false;  // the action plays once per show
   bool pointerHidden_ = false;

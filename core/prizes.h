@@ -2,16 +2,22 @@
 // The prize ladder: amounts, suspense waits, sounds and what each step secures.
 #include <QString>
 
+#include "core/media_names.h"
+
 namespace prizes {
 
 struct StepRow {
   int step;
   const char* amount;      // as shown everywhere ("1.000 Kč")
   int waitMs;              // suspense before the result
-  const char* soundRight;  // relative to the program folder
-  const char* soundWrong;
+  manifest::Sound right;   // the sound of a right answer
+  manifest::Sound wrong;   // and of a wrong one
   int securedWrong;    // the safe step below
   int animationRight;  // action of the animation screen
+  // The two sounds' paths relative to the program folder, for callers that
+  // take a path ("sfx/r1.wav"); the same as right.path and wrong.path.
+  const char* soundRight = right.path;
+  const char* soundWrong = wrong.path;
 };
 
 // Step 1 ... 15; nullptr outside.
