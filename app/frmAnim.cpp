@@ -12,11 +12,11 @@ enum class HandsBack { Never, BeforeClosing, AfterClosing };
 // What each action plays and how long it runs.
 struct AnimAction {
   Anim action;
-  const char* clip;   // first clip, without the extension
-  double rate;        // its playback rate
-  const char* sound;  // the sound player's file ("" none)
-  bool soundAtStart;  // played at activation (else by Timer2)
-  bool prize;         // the amount banner is shown
+  manifest::Clip clip;           // first clip
+  double rate;                   // its playback rate
+  const manifest::Sound* sound;  // the sound player's file (nullptr none)
+  bool soundAtStart;             // played at activation (else by Timer2)
+  bool prize;                    // the amount banner is shown
   int timer1, timer2, timer3;
   HandsBack handsBack;
 };
@@ -24,16 +24,16 @@ struct AnimAction {
 constexpr auto kBefore = HandsBack::BeforeClosing;
 // clang-format off
 constexpr AnimAction kActions[] = {
-  // action                 clip         rate  sound               start  prize  T1     T2     T3    hand-back
-  {Anim::Right,          "r1",        1.0, "",                false, true,   4000,     0,    0, kBefore},
-  {Anim::RightLights,    "r23",       1.0, "sfx/lights2.wav", false, true,   6600,  3000,    0, kBefore},
-  {Anim::TopPrize,       "r4",        1.0, "",                false, false, 19800,     0,    0, kBefore},
-  {Anim::GameOver,       "ex",        1.0, "sfx/ex.wav",      true,  true,   7200,     0,    0, kBefore},
-  {Anim::Audience,       "aud",       1.0, "sfx/aud.wav",     true,  false, 16000, 14000, 8000, kBefore},
-  {Anim::Phone,          "tel",       1.0, "",                false, false,  3700,     0,    0, HandsBack::AfterClosing},
-  {Anim::QualifierIntro, "ff-int",    1.0, "",                false, false,  3600,     0,    0, HandsBack::Never},
-  {Anim::Transition,     "lights-st", 0.8, "sfx/lights.wav",  true,  false,  4500,     0,    0, kBefore},
-  {Anim::SafeStep,       "r23",       0.8, "",                false, true,   9550,  4500,    0, kBefore},
+  // action               clip              rate  sound              start  prize  T1     T2     T3    hand-back
+  {Anim::Right,          clips::kR1,       1.0, nullptr,           false, true,   4000,     0,    0, kBefore},
+  {Anim::RightLights,    clips::kR23,      1.0, &sounds::kLights2, false, true,   6600,  3000,    0, kBefore},
+  {Anim::TopPrize,       clips::kR4,       1.0, nullptr,           false, false, 19800,     0,    0, kBefore},
+  {Anim::GameOver,       clips::kEx,       1.0, &sounds::kEx,      true,  true,   7200,     0,    0, kBefore},
+  {Anim::Audience,       clips::kAud,      1.0, &sounds::kAud,     true,  false, 16000, 14000, 8000, kBefore},
+  {Anim::Phone,          clips::kTel,      1.0, nullptr,           false, false,  3700,     0,    0, HandsBack::AfterClosing},
+  {Anim::QualifierIntro, clips::kFfInt,    1.0, nullptr,           false, false,  3600,     0,    0, HandsBack::Never},
+  {Anim::Transition,     clips::kLightsSt, 0.8, &sounds::kLights,  true,  false,  4500,     0,    0, kBefore},
+  {Anim::SafeStep,       clips::kR23,      0.8, nullptr,           false, true,   9550,  4500,    0, kBefore},
 };
 // clang-format on
 
@@ -87,8 +87,8 @@ frmAnim* frmAnim::Start(Stage& stage, AnimRequest request) {
   return anim;
 }
 
-QString frmAnim::Clip(const QString& name) const {
-  return Rt().ProgramPath("gfx/" + name + "." + Vars().frmStartUp.FormatAnimace);
+QString frmAnim::Clip(manifest::Clip clip) const {
+  return Rt().ProgramPath(clip.Path(Vars().frmStartUp.FormatAnimace));
 }
 
 void frmAnim::Load() {
@@ -117,15 +117,15 @@ void frmAnim::Load() {
   pic->Move((WidthTw() - pic->Width()) / 2, 5940, pic->Width(), pic->Height());
 
   if (!a) return;  // an unknown action plays nothing and never ends by itself
-  WMPanim->SetFileName(Clip(QString::fromLatin1(a->clip)));
-  if (*a->sound) WMPanimSND->SetFileName(Rt().ProgramPath(QString::fromLatin1(a->sound)));
+  WMPanim->SetFileName(Clip(a->clip));
+  if (a->sound) WMPanimSND->SetFileName(Rt().ProgramPath(a->sound->path));
   if (action_ == Anim::RightLights) {
     const bool bigLights = main.HodnotaOtazky >= 10 || main.HodnotaOtazkyShow <= 5;
-    WMPanim2->SetFileName(Clip(bigLights ? "lights-r3" : "lights-r2"));
+    WMPanim2->SetFileName(Clip(bigLights ? clips::kLightsR3 : clips::kLightsR2));
   }
   if (action_ == Anim::SafeStep) {
     WMPanim2->SetRate(0.8);
-    WMPanim2->SetFileName(Clip("lights-st"));
+    WMPanim2->SetFileName(Clip(clips::kLightsSt));
   }
   const bool savePending = main.UlozeniHry == kTrue;
   Timer1->SetInterval(action_ == Anim::RightLights && savePending ? 3000 : a->timer1);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/anim_action.h"
+#include "core/media_names.h"
 #include "ui/audience_graph.h"
 #include "ui/hand_back.h"
 #include "ui/screen.h"
@@ -41,7 +42,7 @@ class frmAnim : public Screen {
   void Timer1Tick();
   void Timer2Tick();
   void Timer3Tick();
-  QString Clip(const QString& name) const;
+  QString Clip(manifest::Clip clip) const;
   Anim action_ = Anim::Right;
   bool started_ = false;  // the action plays once per show
   bool pointerHidden_ = false;

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "app/frmSplash.h"
-#include "core/manifest.h"
+#include "core/media_names.h"
 #include "core/twips.h"
 #include "questions/bank.h"
 #include "base/files.h"
@@ -158,9 +158,8 @@ void frmStartUp::RunChecks() {
   // Clips.
   Label3[0]->SetCaption(QStringLiteral("kontroluji gfx..."));
   rt.Pause(100);
-  for (const QString& clip : manifest::Clips())
-    if (!rt.Media().Playable(rt.ProgramPath(QStringLiteral("gfx/%1.%2").arg(clip, vars.FormatAnimace))))
-      graphicsOk_ = false;
+  for (const manifest::Clip& clip : clips::kAll)
+    if (!rt.Media().Playable(rt.ProgramPath(clip.Path(vars.FormatAnimace)))) graphicsOk_ = false;
   if (graphicsOk_)
     Label3[1]->SetCaption(QStringLiteral("OK"));
   else if (!AskToGoOn(QStringLiteral("Chybějící soubor(y) grafiky!"), Label3[1]))
@@ -170,8 +169,8 @@ void frmStartUp::RunChecks() {
   // Sounds.
   Label4[0]->SetCaption(QStringLiteral("kontroluji sfx..."));
   rt.Pause(100);
-  for (const QString& sound : manifest::Sounds())
-    if (!rt.Media().Playable(rt.ProgramPath(QStringLiteral("sfx/%1.wav").arg(sound)))) soundsOk_ = false;
+  for (const manifest::Sound& sound : sounds::kAll)
+    if (!rt.Media().Playable(rt.ProgramPath(sound.path))) soundsOk_ = false;
   if (soundsOk_)
     Label4[1]->SetCaption(QStringLiteral("OK"));
   else if (!AskToGoOn(QStringLiteral("Chybějící soubor(y) zvuků!"), Label4[1]))

@@ -1,13 +1,14 @@
 #include "core/manifest.h"
 
+#include "core/media_names.h"
+
 namespace manifest {
 namespace {
-// Written by the build from media_files.txt: kClipNames and kSoundNames.
-#include "media_files.inc"
 
-QStringList ToList(const char* const* names, size_t n) {
+template <typename Item, size_t N>
+QStringList Names(const Item (&items)[N]) {
   QStringList l;
-  for (size_t i = 0; i < n; ++i) l << QString::fromLatin1(names[i]);
+  for (const Item& i : items) l << QString::fromLatin1(i.name);
   return l;
 }
 
@@ -19,12 +20,12 @@ void AddDoubled(const QStringList& names, QStringList& twice) {
 }  // namespace
 
 const QStringList& Clips() {
-  static const QStringList l = ToList(kClipNames, std::size(kClipNames));
+  static const QStringList l = Names(clips::kAll);
   return l;
 }
 
 const QStringList& Sounds() {
-  static const QStringList l = ToList(kSoundNames, std::size(kSoundNames));
+  static const QStringList l = Names(sounds::kAll);
   return l;
 }
 

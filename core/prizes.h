@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/anim_action.h"
+#include "core/media_names.h"
 
 namespace prizes {
 
@@ -10,10 +11,10 @@ struct StepRow {
   int step;
   const char* amount;      // as shown everywhere ("1.000 Kč")
   int waitMs;              // suspense before the result
-  const char* soundRight;  // relative to the program folder
-  const char* soundWrong;
-  int securedWrong;     // the safe step below
-  Anim animationRight;  // what the animation screen plays after a right answer
+  manifest::Sound right;  // the sound of a right answer
+  manifest::Sound wrong;  // and of a wrong one
+  int securedWrong;       // the safe step below
+  Anim animationRight;    // what the animation screen plays after a right answer
 };
 
 // Step 1 ... 15; nullptr outside.

@@ -15,7 +15,7 @@ AnswerOutcome DecideAnswer(int step, bool right, bool walkedAway) {
   AnswerOutcome out;
   out.suspenseMs = walkedAway ? kWalkedAwaySuspenseMs : row ? row->waitMs : 0;
   if (!walkedAway && row) {
-    out.sound = right ? row->soundRight : row->soundWrong;
+    out.sound = right ? &row->right : &row->wrong;
     out.stopsMusic = !(right && step <= 4);
     out.playsFade = step >= 6;
   }
@@ -30,15 +30,15 @@ AnswerOutcome DecideAnswer(int step, bool right, bool walkedAway) {
 }
 
 QString MusicForStep(int step) {
-  if (step >= 1 && step <= 5) return QStringLiteral("sfx/bgm1.wav");
-  if (step >= 6 && step <= 10) return QStringLiteral("sfx/bgm2.wav");
-  if (step >= 11 && step <= 14) return QStringLiteral("sfx/bgm3.wav");
-  if (step == 15) return QStringLiteral("sfx/bgm4.wav");
+  if (step >= 1 && step <= 5) return QString::fromLatin1(sounds::kBgm1.path);
+  if (step >= 6 && step <= 10) return QString::fromLatin1(sounds::kBgm2.path);
+  if (step >= 11 && step <= 14) return QString::fromLatin1(sounds::kBgm3.path);
+  if (step == 15) return QString::fromLatin1(sounds::kBgm4.path);
   return QString();
 }
 
 QString MusicOnQuestionLoad(int step, bool restartedGame) {
-  if (step <= 5 && restartedGame) return QStringLiteral("sfx/bgm1.wav");
+  if (step <= 5 && restartedGame) return QString::fromLatin1(sounds::kBgm1.path);
   if (step >= 2 && step <= 5) return QString();
   return MusicForStep(step);
 }

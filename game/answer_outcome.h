@@ -5,10 +5,11 @@
 #include <optional>
 
 #include "core/anim_action.h"
+#include "core/media_names.h"
 
 struct AnswerOutcome {
   int suspenseMs = 0;           // from the lock to the result
-  const char* sound = nullptr;  // right or wrong sound (as the ladder writes it); none after walking away
+  const manifest::Sound* sound = nullptr;  // right or wrong sound; none after walking away
   bool stopsMusic = false;      // the result silences the music (all but a right answer at steps 1 ... 4)
   bool playsFade = false;       // the fade clip runs in place of its still (steps 6 and up)
   std::optional<int> secured;   // the step whose amount is secured; unchanged after walking away

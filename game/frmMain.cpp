@@ -20,8 +20,8 @@ QString frmMain::Path(const QString& rel) const {
   return Rt().ProgramPath(rel);
 }
 
-QString frmMain::Clip(const QString& name) const {
-  return Path("gfx/" + name + "." + Vars().frmStartUp.FormatAnimace);
+QString frmMain::Clip(manifest::Clip clip) const {
+  return Path(clip.Path(Vars().frmStartUp.FormatAnimace));
 }
 
 void frmMain::PlayMusic(const QString& rel) {
@@ -41,7 +41,7 @@ void frmMain::Load() {
   // The countdown clip of the phone call is prepared out of sight.
   WMP3->AutoSize = true;
   WMP3->SetTop(-2500);
-  WMP3->SetFileName(Clip("odpocet"));
+  WMP3->SetFileName(Clip(clips::kOdpocet));
   WMP3->Play();
   Rt().DoEvents();
   WMP3->Stop();
@@ -135,7 +135,8 @@ void frmMain::NacistOtazku() {
   if (!music.isEmpty()) PlayMusic(music);
 
   const int fade = step <= 5 ? 1 : step <= 10 ? 2 : 3;
-  WMPfade->SetFileName(Clip(QStringLiteral("fade%1").arg(fade)));
+  static constexpr manifest::Clip kFades[] = {clips::kFade1, clips::kFade2, clips::kFade3};
+  WMPfade->SetFileName(Clip(kFades[fade - 1]));
   picFade->SetPicture(QStringLiteral("FADE%1").arg(fade));
   picFade->Move(870, 315, 5100, 2865);  // the still keeps the panel's size
   ShowFadeFrame();

@@ -2,6 +2,7 @@
 // The main game screen: fifteen questions on the prize ladder.
 #include <array>
 
+#include "core/media_names.h"
 #include "game/answer_outcome.h"
 #include "game/friend_reply.h"
 #include "questions/records.h"
@@ -97,7 +98,7 @@ class frmMain : public Screen {
   void ShowQuestionInfo();
 
   QString Path(const QString& rel) const;
-  QString Clip(const QString& name) const;
+  QString Clip(manifest::Clip clip) const;
   void PlayMusic(const QString& rel);
 
   // ---- private state ----

@@ -31,7 +31,7 @@ void frmMain::LockAnswer() {
   const int step = Vars().frmMain.HodnotaOtazky;
   tmrMimoS->Stop();
   if (step >= 6 && !OutOfCompetition) {
-    WMP2->SetFileName(Path("sfx/sel.wav"));
+    WMP2->SetFileName(Path(sounds::kSel.path));
     WMP2->Play();
     WMP1->Stop();
   }
@@ -50,7 +50,7 @@ void frmMain::EvaluateAnswer() {
 void frmMain::ResultTick() {
   auto& v = Vars().frmMain;
   if (Outcome.sound) {
-    WMP2->SetFileName(Path(QString::fromUtf8(Outcome.sound)));
+    WMP2->SetFileName(Path(QString::fromLatin1(Outcome.sound->path)));
     WMP2->Play();
     if (Outcome.stopsMusic) WMP1->Stop();
     if (Outcome.playsFade) {
@@ -112,7 +112,7 @@ void frmMain::OziveniPoOdpovedi() {
   auto& v = Vars().frmMain;
   if (v.UlozeniHry == kTrue && AnswerRight) {
     if (!OutOfCompetition) {
-      Rt().Media().PlaySoundAsync(Path("sfx/klakson.wav"));
+      Rt().Media().PlaySoundAsync(Path(sounds::kKlakson.path));
       WMP1->Stop();
       Screens().Show(Landmark::Save);
       return;

@@ -18,7 +18,7 @@ void frmMain::ClickFiftyFifty() {
   rnd.Randomize();
   for (int taken : DrawFiftyFifty(CurrentQuestion.CorrectLetter, rnd)) RemoveAnswer(taken);
 
-  WMP2->SetFileName(Path("sfx/50-50.wav"));
+  WMP2->SetFileName(Path(sounds::k50_50.path));
   WMP2->Play();  // the music plays on
   imgN5050->SetEnabled(false);
   imgN5050->SetPointer(PointerShape::Default);

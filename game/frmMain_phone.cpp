@@ -25,7 +25,7 @@ void frmMain::ComposeFriendAnswer() {
   rnd.Randomize();
   phone_.reply = ComposeFriendReply(Vars().frmMain.HodnotaOtazky, CurrentQuestion, fifty_.removed, rnd);
 
-  WMP2->SetFileName(Path("sfx/tel.wav"));
+  WMP2->SetFileName(Path(sounds::kTel.path));
   WMP2->Play();
   WMP1->Stop();
 }
@@ -58,7 +58,7 @@ void frmMain::PhoneTypeTick() {
   if (phone_.PhoneTypePos < text.size() + 5) return;
   // Typed out, and a short moment later the friend hangs up.
   WMP2->Stop();
-  WMP2->SetFileName(Path("sfx/tel-end.wav"));
+  WMP2->SetFileName(Path(sounds::kTelEnd.path));
   WMP2->Play();
   // The tick below ends the call at once, as after the 30 s.
   phone_.phase = PhoneCall::Phase::Talking;

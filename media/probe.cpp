@@ -183,21 +183,21 @@ bool DecodesAFrame(AVFormatContext* ctx, int index) {
 
 }  // namespace
 
-bool ProbePlayable(const QString& path) {
+ProbeResult Probe(const QString& path) {
   av_log_set_level(AV_LOG_QUIET);
   Source src;
   src.fd = OpenRegularFile(path, &src.size);
-  if (src.fd < 0) return false;
+  if (src.fd < 0) return {};
   constexpr int kBufferSize = 32768;
   auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
-  if (!buffer) return false;
+  if (!buffer) return {};
   IoGuard io{avio_alloc_context(buffer, kBufferSize, 0, &src, ReadSource, nullptr, SeekSource)};
   if (!io.io) {
     av_free(buffer);
-    return false;
+    return {};
   }
   FormatGuard fmt{avformat_alloc_context()};
-  if (!fmt.ctx) return false;
+  if (!fmt.ctx) return {};
   fmt.ctx->pb = io.io;
   fmt.ctx->flags |= AVFMT_FLAG_CUSTOM_IO;
   fmt.ctx->io_open = RefuseOpen;
@@ -207,26 +207,36 @@ bool ProbePlayable(const QString& path) {
   av_dict_set(&options.dict, "probesize", kProbeSize, 0);
   av_dict_set(&options.dict, "analyzeduration", kAnalyzeMicroseconds, 0);
   // On failure the context is freed here, and the guard holds nullptr.
-  if (avformat_open_input(&fmt.ctx, "", nullptr, &options.dict) < 0) return false;
-  if (avformat_find_stream_info(fmt.ctx, nullptr) < 0) return false;
-  bool any = false;
+  if (avformat_open_input(&fmt.ctx, "", nullptr, &options.dict) < 0) return {};
+  if (avformat_find_stream_info(fmt.ctx, nullptr) < 0) return {};
+  ProbeResult found;
   for (unsigned i = 0; i < fmt.ctx->nb_streams; ++i) {
     AVStream* st = fmt.ctx->streams[i];
     const auto type = st->codecpar->codec_type;
     if (type != AVMEDIA_TYPE_VIDEO && type != AVMEDIA_TYPE_AUDIO) continue;
     // Every picture or sound stream must be sound: a player takes them all.
-    if (!StreamLooksSound(fmt.ctx, st)) return false;
-    if (!DecodesAFrame(fmt.ctx, static_cast<int>(i))) return false;
-    any = true;
+    if (!StreamLooksSound(fmt.ctx, st)) return {};
+    if (!DecodesAFrame(fmt.ctx, static_cast<int>(i))) return {};
+    // The clip's size is its first picture stream's.
+    if (type == AVMEDIA_TYPE_VIDEO && found.frame.isEmpty())
+      found.frame = QSize(st->codecpar->width, st->codecpar->height);
+    found.playable = true;
   }
-  return any;
+  return found;
 }
 
-bool Playable(const QString& path) {
+bool ProbePlayable(const QString& path) {
+  return Probe(path).playable;
+}
+
+namespace {
+// The probe's result, kept per path for as long as the file's size and
+// modification time stay the same.
+ProbeResult CachedProbe(const QString& path) {
   struct Verdict {
     qint64 size;
     QDateTime modified;
-    bool playable;
+    ProbeResult result;
   };
   static QMutex lock;
   static QHash<QString, Verdict> cache;
@@ -236,12 +246,21 @@ bool Playable(const QString& path) {
   {
     QMutexLocker hold(&lock);
     const auto it = cache.constFind(path);
-    if (it != cache.cend() && it->size == size && it->modified == modified) return it->playable;
+    if (it != cache.cend() && it->size == size && it->modified == modified) return it->result;
   }
-  const bool playable = ProbePlayable(path);
+  const ProbeResult result = Probe(path);
   QMutexLocker hold(&lock);
-  cache.insert(path, {size, modified, playable});
-  return playable;
+  cache.insert(path, {size, modified, result});
+  return result;
+}
+}  // namespace
+
+bool Playable(const QString& path) {
+  return CachedProbe(path).playable;
+}
+
+QSize FrameSize(const QString& path) {
+  return CachedProbe(path).frame;
 }
 
 QString PlayableSuffix(MediaBackend& backend, const QString& path) {

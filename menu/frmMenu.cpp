@@ -4,6 +4,7 @@
 
 #include "app/frmAnim.h"
 #include "app/frmCredits.h"
+#include "core/media_names.h"
 #include "core/savedgame.h"
 #include "game/frmMain.h"
 #include "menu/frmLoad.h"
@@ -139,7 +140,7 @@ void frmMenu::Load() {
   picMenu->SetVisible(true);
   // A missing menu.wav leaves the menu silent.
   WMPintro->SetLooping(true);
-  WMPintro->SetFileName(Rt().ProgramPath("sfx/menu.wav"));
+  WMPintro->SetFileName(Rt().ProgramPath(sounds::kMenu.path));
   WMPintro->Play();
 }
 

@@ -1,5 +1,6 @@
 #include "qualifier/frmFFcorrect.h"
 
+#include "core/media_names.h"
 #include "qualifier/frmFFresults.h"
 #include "base/spaces.h"
 #include "resources/bitmaps.h"
@@ -78,7 +79,7 @@ void frmFFcorrect::WaitForTick(qint64 tick) {
 
 void frmFFcorrect::Reveal() {
   auto& rt = Rt();
-  rt.Media().PlaySoundAsync(rt.ProgramPath("sfx/ff-cor.wav"));
+  rt.Media().PlaySoundAsync(rt.ProgramPath(sounds::kFfCor.path));
   rt.Pause(kBeforeRevealMs);
   if (IsClosed()) return;
   RevealStart = rt.Time().TickCount();

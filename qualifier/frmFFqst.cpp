@@ -3,6 +3,7 @@
 #include <QTextLayout>
 
 #include "app/frmAnim.h"
+#include "core/media_names.h"
 #include "qualifier/contestants.h"
 #include "qualifier/frmFFcorrect.h"
 #include "questions/bank.h"
@@ -200,8 +201,8 @@ void frmFFqst::Activate() {
   // The screen becomes active again when the intro clip's screen closes.
   if (Timer1->Tag == QLatin1String("X")) return;
   auto& rt = Rt();
-  MediaPlayer1->SetFileName(rt.ProgramPath("sfx/ff.wav"));
-  MediaPlayer2->SetFileName(rt.ProgramPath("sfx/ff-int.wav"));
+  MediaPlayer1->SetFileName(rt.ProgramPath(sounds::kFf.path));
+  MediaPlayer2->SetFileName(rt.ProgramPath(sounds::kFfInt.path));
   MediaPlayer2->Play();
   // The intro clip over this screen; it hands nothing back.
   frmAnim::Start(Screens(), {.action = Anim::QualifierIntro});

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "app/frmAnim.h"
+#include "core/media_names.h"
 #include "game/frmMain.h"
 #include "qualifier/contestants.h"
 #include "qualifier/frmFFdraw.h"
@@ -144,7 +145,7 @@ void frmFFresults::Activate() {
   auto& rt = Rt();
   const auto& table = Vars().frmFFresults.Contestants;
   const int p = Vars().frmFFdraw.PlayerNr;
-  rt.Media().PlaySoundAsync(rt.ProgramPath("sfx/ff-r.wav"));
+  rt.Media().PlaySoundAsync(rt.ProgramPath(sounds::kFfR.path));
   rt.Pause(kBeforeMarksMs);
   if (IsClosed()) return;
   for (int i = 0; i < kDeskCount; ++i) {
@@ -184,7 +185,7 @@ void frmFFresults::BlinkWinner() {
   auto& rt = Rt();
   rt.Pause(kBeforeBlinkMs);
   if (IsClosed()) return;
-  rt.Media().PlaySoundAsync(rt.ProgramPath("sfx/ff-let.wav"));
+  rt.Media().PlaySoundAsync(rt.ProgramPath(sounds::kFfLet.path));
   Timer1->SetInterval(kWinnerTimerMs);
   Timer1->Start();
   Image* row = imgFFresults[WinnerRow];

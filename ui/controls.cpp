@@ -1,6 +1,5 @@
 #include "ui/controls.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -358,7 +357,7 @@ void MediaPlayer::SetFileName(const QString& absolutePath) {
   const bool exists = verdict.isEmpty();
   rt.Log(QStringLiteral("file %1.%2 %3%4").arg(screen_->Name(), FullName(), rt.JournalPath(absolutePath), verdict));
   if (AutoSize && exists) {
-    const QSize s = ProbeClipSize(absolutePath);
+    const QSize s = media::FrameSize(absolutePath);
     if (!s.isEmpty()) Move(left_, top_, s.width() * kTwipsPerPixel, s.height() * kTwipsPerPixel);
   }
   backend_->SetFile(exists ? absolutePath : QString());
@@ -401,30 +400,4 @@ void MediaPlayer::SetVisible(bool v) {
 
 QString MediaPlayer::DumpExtra() const {
   return file_.isEmpty() ? QString() : QStringLiteral("file=%1").arg(screen_->Rt().JournalPath(file_));
-}
-
-// ---- clip probing ------------------------------------------------------------
-QSize ProbeClipSize(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray head = f.read(64 * 1024);
-  // MPEG-1/2 sequence header: 00 00 01 B3, then 12 bits width, 12 bits height.
-  const int seq = head.indexOf(QByteArray::fromHex("000001B3"));
-  if (seq >= 0 && seq + 7 <= head.size()) {
-    const auto b = [&](int i) { return static_cast<unsigned char>(head[seq + 4 + i]); };
-    const int w = (b(0) << 4) | (b(1) >> 4);
-    const int h = ((b(1) & 0x0F) << 8) | b(2);
-    if (w > 0 && h > 0) return {w, h};
-  }
-  // AVI main header: "avih" chunk, width and height at offsets 32 and 36 of its data.
-  const int avih = head.indexOf("avih");
-  if (avih >= 0 && avih + 8 + 40 <= head.size()) {
-    const auto le32 = [&](int o) {
-      const auto* p = reinterpret_cast<const unsigned char*>(head.constData() + o);
-      return static_cast<int>(p[0] | (p[1] << 8) | (p[2] << 16) | (p[3] << 24));
-    };
-    const int w = le32(avih + 8 + 32), h = le32(avih + 8 + 36);
-    if (w > 0 && h > 0 && w < 10000 && h < 10000) return {w, h};
-  }
-  return {};
 }

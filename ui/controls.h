@@ -251,6 +251,3 @@ class MediaPlayer : public Control {
   double rate_ = 1.0;
   bool showsClip_;
 };
-
-// Frame size of a clip in pixels, read from its header (MPEG-1 or AVI); empty when unknown.
-QSize ProbeClipSize(const QString& path);

@@ -207,18 +207,18 @@ void tst_gamerules::answerOutcome_data() {
   QTest::addColumn<Anim>("animation");
 
   // clang-format off
-  QTest::newRow("1 right")  << 1 << true << false  << 2000 << "\\sfx\\r1.wav" << false << false << 1 << 1500 << Anim::Right;
-  QTest::newRow("1 wrong")  << 1 << false << false << 2000 << "\\sfx\\w1.wav" << true << false << 0 << 3300 << Anim::GameOver;
-  QTest::newRow("4 right keeps the music") << 4 << true << false << 5000 << "\\sfx\\r1.wav" << false << false << 4 << 1500 << Anim::Right;
-  QTest::newRow("5 right")  << 5 << true << false  << 6500 << "\\sfx\\zb.wav" << true << false << 5 << 1500 << Anim::SafeStep;
-  QTest::newRow("5 wrong")  << 5 << false << false << 6500 << "\\sfx\\w1.wav" << true << false << 0 << 3300 << Anim::GameOver;
-  QTest::newRow("6 right")  << 6 << true << false  << 7000 << "\\sfx\\r2.wav" << true << true << 6 << 1500 << Anim::RightLights;
-  QTest::newRow("6 wrong still w1") << 6 << false << false << 7000 << "\\sfx\\w1.wav" << true << true << 5 << 3300 << Anim::GameOver;
-  QTest::newRow("10 right") << 10 << true << false << 13000 << "\\sfx\\zb.wav" << true << true << 10 << 1500 << Anim::SafeStep;
-  QTest::newRow("10 wrong") << 10 << false << false << 13000 << "\\sfx\\w23.wav" << true << true << 5 << 3300 << Anim::GameOver;
-  QTest::newRow("11 wrong") << 11 << false << false << 14500 << "\\sfx\\w23.wav" << true << true << 10 << 3300 << Anim::GameOver;
-  QTest::newRow("15 right") << 15 << true << false << 20000 << "\\sfx\\r4.wav" << true << true << 15 << 1500 << Anim::TopPrize;
-  QTest::newRow("15 wrong") << 15 << false << false << 20000 << "\\sfx\\w4.wav" << true << true << 10 << 6900 << Anim::GameOver;
+  QTest::newRow("1 right")  << 1 << true << false  << 2000 << "sfx/r1.wav" << false << false << 1 << 1500 << Anim::Right;
+  QTest::newRow("1 wrong")  << 1 << false << false << 2000 << "sfx/w1.wav" << true << false << 0 << 3300 << Anim::GameOver;
+  QTest::newRow("4 right keeps the music") << 4 << true << false << 5000 << "sfx/r1.wav" << false << false << 4 << 1500 << Anim::Right;
+  QTest::newRow("5 right")  << 5 << true << false  << 6500 << "sfx/zb.wav" << true << false << 5 << 1500 << Anim::SafeStep;
+  QTest::newRow("5 wrong")  << 5 << false << false << 6500 << "sfx/w1.wav" << true << false << 0 << 3300 << Anim::GameOver;
+  QTest::newRow("6 right")  << 6 << true << false  << 7000 << "sfx/r2.wav" << true << true << 6 << 1500 << Anim::RightLights;
+  QTest::newRow("6 wrong still w1") << 6 << false << false << 7000 << "sfx/w1.wav" << true << true << 5 << 3300 << Anim::GameOver;
+  QTest::newRow("10 right") << 10 << true << false << 13000 << "sfx/zb.wav" << true << true << 10 << 1500 << Anim::SafeStep;
+  QTest::newRow("10 wrong") << 10 << false << false << 13000 << "sfx/w23.wav" << true << true << 5 << 3300 << Anim::GameOver;
+  QTest::newRow("11 wrong") << 11 << false << false << 14500 << "sfx/w23.wav" << true << true << 10 << 3300 << Anim::GameOver;
+  QTest::newRow("15 right") << 15 << true << false << 20000 << "sfx/r4.wav" << true << true << 15 << 1500 << Anim::TopPrize;
+  QTest::newRow("15 wrong") << 15 << false << false << 20000 << "sfx/w4.wav" << true << true << 10 << 6900 << Anim::GameOver;
   // After walking away: a shorter wait, silence, the amount kept, the end.
   QTest::newRow("walked away, 9 right") << 9 << true << true << 3500 << "" << false << false << -1 << 1500 << Anim::GameOver;
   QTest::newRow("walked away, 1 wrong") << 1 << false << true << 3500 << "" << false << false << -1 << 3300 << Anim::GameOver;
@@ -243,7 +243,7 @@ void tst_gamerules::answerOutcome() {
 
   const AnswerOutcome o = DecideAnswer(step, right, walkedAway);
   QCOMPARE(o.suspenseMs, suspenseMs);
-  QCOMPARE(o.sound ? QString::fromUtf8(o.sound) : QString(), sound);
+  QCOMPARE(o.sound ? QString::fromLatin1(o.sound->path) : QString(), sound);
   QCOMPARE(o.stopsMusic, stopsMusic);
   QCOMPARE(o.playsFade, playsFade);
   QCOMPARE(o.secured.value_or(-1), secured);

@@ -539,6 +539,54 @@ class tst_hardening : public QObject {
     QCOMPARE(menu - shown, qint64(7200));
   }
 
+  // ---- a clip's frame size comes from the probe that checks it ----
+  void probeGivesTheFrameSize_data() {
+    QTest::addColumn<QString>("source");  // a file, or "sound"
+    QTest::addColumn<QString>("name");    // the name it is saved under
+    QTest::addColumn<int>("cutTo");       // 0: whole
+    QTest::addColumn<bool>("playable");
+    QTest::addColumn<QSize>("frame");
+    const QString countdown = QStringLiteral(COUNTDOWN_CLIP);
+    QTest::newRow("the countdown, MPEG") << countdown << "x.mpg" << 0 << true << QSize(120, 192);
+    // MPEG-4 video carries the bytes of an MPEG-1 sequence header as a group
+    // start, which a reading of the header bytes took for a 1 x 7 picture.
+    QTest::newRow("the countdown, MPEG-4 in AVI")
+        << QStringLiteral(COUNTDOWN_AVI) << "x.avi" << 0 << true << QSize(120, 192);
+    QTest::newRow("a built full-screen clip") << Built("ex.mpg") << "x.mpg" << 0 << true << QSize(640, 480);
+    QTest::newRow("a built clip with a sound") << Built("r4.mpg") << "x.mpg" << 0 << true << QSize(640, 480);
+    QTest::newRow("a sound") << "sound"
+                             << "x.wav" << 0 << true << QSize();
+    QTest::newRow("a cut clip") << countdown << "x.mpg" << 100 << false << QSize();
+    QTest::newRow("a 4000 x 4000 clip") << QStringLiteral(GIANT_CLIP) << "x.mpg" << 0 << false << QSize();
+    QTest::newRow("an empty file") << ""
+                                   << "x.mpg" << 0 << false << QSize();
+  }
+  void probeGivesTheFrameSize() {
+    QFETCH(QString, source);
+    QFETCH(QString, name);
+    QFETCH(int, cutTo);
+    QFETCH(bool, playable);
+    QFETCH(QSize, frame);
+    QByteArray bytes;
+    if (source == "sound")
+      bytes = SilentWav();
+    else if (source == QStringLiteral(GIANT_CLIP))
+      bytes = qUncompress(ReadAll(source));
+    else if (!source.isEmpty())
+      bytes = ReadAll(source);
+    QVERIFY(source.isEmpty() || bytes.size() > 1024);
+    if (cutTo > 0) bytes.truncate(cutTo);
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/" + name;
+    QVERIFY(WriteBytes(path, bytes));
+    const media::ProbeResult found = media::Probe(path);
+    QCOMPARE(found.playable, playable);
+    QCOMPARE(found.frame, frame);
+    // The verdict and the size the players take come from one probe, kept together.
+    QCOMPARE(media::Playable(path), playable);
+    QCOMPARE(media::FrameSize(path), frame);
+  }
+
   // ---- gfx.ini's first line is read whole ----
   void longIniLine() {
     ProgramFolder f;

@@ -38,6 +38,8 @@ class LifelinesTest : public QObject {
   void phoneAfterFiftyFiftyNamesOneOfTheTwoLeft_data();
   void phoneAfterFiftyFiftyNamesOneOfTheTwoLeft();
   void phoneCallCutByThirtySeconds();
+  void countdownTakesTheClipsFrameSize_data();
+  void countdownTakesTheClipsFrameSize();
   void phoneCallHidesTheGraphWhileItLasts();
   void menuBarSlidesOpenAndShut();
   void saveRequestNoticeBlinksAndGoes();
@@ -340,6 +342,43 @@ void LifelinesTest::phoneCallCutByThirtySeconds() {
   QVERIFY2(r.IndexContaining("dump frmMain.txtNTelVypis visible=0 enabled=0 left=293 top=4800 width=9015 height=2295 text=\"" +
                    q.QuestionText + "\\n" + answers + "\\n" + QString(8, ' ') + "\"") >= 0,
            qPrintable(r.Dump()));
+}
+
+void LifelinesTest::countdownTakesTheClipsFrameSize_data() {
+  QTest::addColumn<QString>("format");  // gfx.ini's choice
+  QTest::addColumn<QString>("source");
+  QTest::addColumn<int>("cutTo");  // 0: whole
+  QTest::addColumn<QString>("placed");
+  const QString mpeg = QStringLiteral(COUNTDOWN_CLIP);
+  // 120 x 192 pixels, centred in the band from 120 to 3210.
+  const QString ownSize = "left=2520 top=225 width=1800 height=2880";
+  QTest::newRow("MPEG") << "mpg" << mpeg << 0 << ownSize;
+  QTest::newRow("MPEG-4 in AVI") << "avi" << QStringLiteral(COUNTDOWN_AVI) << 0 << ownSize;
+  // A clip the probe refuses keeps the player's own size.
+  QTest::newRow("a cut clip") << "mpg" << mpeg << 100 << "left=2520 top=465 width=9600 height=2400";
+}
+
+void LifelinesTest::countdownTakesTheClipsFrameSize() {
+  QFETCH(QString, format);
+  QFETCH(QString, source);
+  QFETCH(int, cutTo);
+  QFETCH(QString, placed);
+  ProgramFolder f;
+  for (const QString& clip : manifest::Clips()) f.Touch(QStringLiteral("gfx/%1.%2").arg(clip, format));
+  QFile in(source);
+  QVERIFY(in.open(QIODevice::ReadOnly));
+  QByteArray bytes = in.readAll();
+  if (cutTo > 0) bytes.truncate(cutTo);
+  QFile out(f.Path("gfx/odpocet." + format));
+  QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+  out.close();
+  const SimResult r = RunSim(f.dir, ResumeAt(f, 2, "set frmStartUp.FormatAnimace " + format + "\n") +
+                                        "wait 5000\nkey F6\nwait 3800\ndump WMP3\n");
+  QCOMPARE(r.exitCode, 0);
+  QVERIFY2(r.IndexContaining("file frmMain.WMP3 gfx/odpocet." + format) >= 0, qPrintable(r.Dump()));
+  const int dump = r.IndexContaining("dump frmMain.WMP3 ");
+  QVERIFY2(dump >= 0, qPrintable(r.Dump()));
+  QVERIFY2(r.lines[dump].event.contains(" " + placed + " "), qPrintable(r.lines[dump].event));
 }
 
 void LifelinesTest::phoneCallHidesTheGraphWhileItLasts() {
