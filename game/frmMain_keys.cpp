@@ -3,10 +3,6 @@
 #include "game/frmMain.h"
 #include "ui/shared_state.h"
 
-namespace {
-constexpr int kKeyF5 = keys::kF1 + 4, kKeyF6 = keys::kF1 + 5, kKeyF7 = keys::kF1 + 6, kKeyF10 = keys::kF1 + 9;
-}  // namespace
-
 void frmMain::KeyDown(int& keyCode, int shift) {
   // Shift alone: Ctrl+Shift+Esc or Alt+Shift+Esc do nothing.
   if (keyCode == keys::kEsc && shift == keys::kShift && !InputLocked) ClickMenu(kMenuWalkAway);
@@ -23,10 +19,10 @@ void frmMain::KeyUp(int& keyCode, int) {
   for (const auto& k : answerKeys)
     if (keyCode == k.code && k.label->Visible()) ChooseAnswer(QString::fromLatin1(k.letter));
   // A lifeline already used has no key any more.
-  if (keyCode == kKeyF5 && v.N5050 == kTrue) ClickFiftyFifty();
-  if (keyCode == kKeyF6 && v.NTelefon == kTrue) ClickPhone();
-  if (keyCode == kKeyF7 && v.NDivaci == kTrue) ClickAudience();
-  if (keyCode == kKeyF10) ShowQuestionInfo();
+  if (keyCode == keys::kF5 && v.N5050 == kTrue) ClickFiftyFifty();
+  if (keyCode == keys::kF6 && v.NTelefon == kTrue) ClickPhone();
+  if (keyCode == keys::kF7 && v.NDivaci == kTrue) ClickAudience();
+  if (keyCode == keys::kF10) ShowQuestionInfo();
 }
 
 void frmMain::ShowQuestionInfo() {
