@@ -5,11 +5,11 @@
 #include <QPainter>
 
 #include "app/frmSplash.h"
+#include "base/files.h"
+#include "base/spaces.h"
 #include "core/media_names.h"
 #include "core/twips.h"
 #include "questions/bank.h"
-#include "base/files.h"
-#include "base/spaces.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
 

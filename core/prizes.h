@@ -9,8 +9,8 @@ namespace prizes {
 
 struct StepRow {
   int step;
-  const char* amount;      // as shown everywhere ("1.000 Kč")
-  int waitMs;              // suspense before the result
+  const char* amount;     // as shown everywhere ("1.000 Kč")
+  int waitMs;             // suspense before the result
   manifest::Sound right;  // the sound of a right answer
   manifest::Sound wrong;  // and of a wrong one
   int securedWrong;       // the safe step below

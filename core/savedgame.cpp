@@ -8,9 +8,9 @@
 #include <cerrno>
 
 #include "base/fields.h"
-#include "core/prizes.h"
 #include "base/files.h"
 #include "base/spaces.h"
+#include "core/prizes.h"
 
 namespace saves {
 

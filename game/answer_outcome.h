@@ -8,12 +8,12 @@
 #include "core/media_names.h"
 
 struct AnswerOutcome {
-  int suspenseMs = 0;           // from the lock to the result
+  int suspenseMs = 0;                      // from the lock to the result
   const manifest::Sound* sound = nullptr;  // right or wrong sound; none after walking away
-  bool stopsMusic = false;      // the result silences the music (all but a right answer at steps 1 ... 4)
-  bool playsFade = false;       // the fade clip runs in place of its still (steps 6 and up)
-  std::optional<int> secured;   // the step whose amount is secured; unchanged after walking away
-  int handOverMs = 0;           // from the result (the blink's end when right) to the animation
+  bool stopsMusic = false;                 // the result silences the music (all but a right answer at steps 1 ... 4)
+  bool playsFade = false;                  // the fade clip runs in place of its still (steps 6 and up)
+  std::optional<int> secured;              // the step whose amount is secured; unchanged after walking away
+  int handOverMs = 0;                      // from the result (the blink's end when right) to the animation
   Anim animation = Anim::GameOver;
 };
 

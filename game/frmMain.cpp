@@ -6,12 +6,12 @@
 #include <QPointer>
 #include <iterator>
 
+#include "base/spaces.h"
 #include "core/prizes.h"
 #include "core/savedgame.h"
 #include "game/audience_vote.h"
 #include "game/menu_bar_slide.h"
 #include "questions/bank.h"
-#include "base/spaces.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"

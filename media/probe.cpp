@@ -22,8 +22,8 @@ extern "C" {
 #include <QHash>
 #include <QMutex>
 
-#include "media/services.h"
 #include "base/files.h"
+#include "media/services.h"
 
 namespace media {
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "base/random.h"
 #include "media/folders.h"
 #include "media/services.h"
-#include "base/random.h"
 
 // A text as a journal line quotes it: backslash and quote escaped, line breaks as \n.
 QString EscapeText(const QString& s);

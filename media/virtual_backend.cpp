@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "media/probe.h"
 #include "base/files.h"
+#include "media/probe.h"
 
 void VirtualTime::Schedule(GameTimer* t) {
   t->due = now_ + t->Interval();
@@ -105,7 +105,8 @@ std::unique_ptr<PlayerBackend> VirtualMedia::CreatePlayer(const QString&, QGraph
 }
 
 void VirtualMedia::PlaySoundAsync(const QString& absolutePath) {
-  rt_->Log(QStringLiteral("sound %1%2").arg(rt_->JournalPath(absolutePath), media::PlayableSuffix(*this, absolutePath)));
+  rt_->Log(
+      QStringLiteral("sound %1%2").arg(rt_->JournalPath(absolutePath), media::PlayableSuffix(*this, absolutePath)));
 }
 
 bool VirtualMedia::Playable(const QString& absolutePath) {

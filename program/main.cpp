@@ -15,11 +15,11 @@ extern "C" {
 }
 
 #include "app/frmStart2.h"
+#include "base/files.h"
 #include "media/display.h"
 #include "media/real_backend.h"
 #include "media/runtime.h"
 #include "program/program.h"
-#include "base/files.h"
 #include "resources/bitmaps.h"
 #include "resources/fonts.h"
 #include "ui/host_window.h"

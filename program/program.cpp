@@ -7,6 +7,7 @@
 #include "app/frmSplash.h"
 #include "app/frmStart2.h"
 #include "app/frmStartUp.h"
+#include "base/files.h"
 #include "game/frmMain.h"
 #include "menu/frmLoad.h"
 #include "menu/frmMenu.h"
@@ -16,7 +17,6 @@
 #include "qualifier/frmFFdraw.h"
 #include "qualifier/frmFFqst.h"
 #include "qualifier/frmFFresults.h"
-#include "base/files.h"
 #include "ui/stage.h"
 
 namespace program {

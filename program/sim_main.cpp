@@ -6,12 +6,12 @@
 #include <cstdio>
 
 #include "app/frmStart2.h"
+#include "base/files.h"
 #include "media/display.h"
 #include "media/runtime.h"
 #include "media/virtual_backend.h"
 #include "program/program.h"
 #include "program/sim_driver.h"
-#include "base/files.h"
 #include "resources/fonts.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"

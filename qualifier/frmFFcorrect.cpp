@@ -1,8 +1,8 @@
 #include "qualifier/frmFFcorrect.h"
 
+#include "base/spaces.h"
 #include "core/media_names.h"
 #include "qualifier/frmFFresults.h"
-#include "base/spaces.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"

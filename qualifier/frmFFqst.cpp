@@ -3,11 +3,11 @@
 #include <QTextLayout>
 
 #include "app/frmAnim.h"
+#include "base/spaces.h"
 #include "core/media_names.h"
 #include "qualifier/contestants.h"
 #include "qualifier/frmFFcorrect.h"
 #include "questions/bank.h"
-#include "base/spaces.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"

@@ -73,7 +73,7 @@ class TestClipgen : public QObject {
  private:
   QString ffmpeg_, ffprobe_;
   const QDir made_{QStringLiteral(BUILT_DIR)};  // the program folder the build made
-  QTemporaryDir scratch_;                      // decoded frames
+  QTemporaryDir scratch_;                       // decoded frames
 
   QString Clip(const QString& name) const { return made_.filePath(QStringLiteral("gfx/%1.mpg").arg(name)); }
 

@@ -81,8 +81,7 @@ inline void RecordJournal(const QString& dir, const QString& script, const QStri
 // `bare`: nothing is shown until the script says "show"; `options` go to the
 // driver's command line as they are.
 inline SimResult RunSim(const QString& dir, const QString& script, bool bare, SimExpect expect = SimExpect::Clean,
-                        const QStringList& options = {},
-                        std::source_location where = std::source_location::current()) {
+                        const QStringList& options = {}, std::source_location where = std::source_location::current()) {
   QProcess p;
   QStringList args{"--dir", dir};
   if (bare) args << "--bare";
@@ -109,12 +108,13 @@ inline SimResult RunSim(const QString& dir, const QString& script, bool bare, Si
   if (expect == SimExpect::Clean) {
     const int error = r.Index(QStringLiteral("error "));
     if (r.exitCode != 0 || error >= 0)
-      QTest::qFail(qPrintable(QStringLiteral("the driver ended with status %1%2\n%3%4")
-                                  .arg(r.exitCode)
-                                  .arg(error >= 0 ? QStringLiteral(" after \"") + r.lines[error].event + "\"" : QString())
-                                  .arg(r.stderrText)
-                                  .arg(r.Dump().right(4000))),
-                   where.file_name(), static_cast<int>(where.line()));
+      QTest::qFail(
+          qPrintable(QStringLiteral("the driver ended with status %1%2\n%3%4")
+                         .arg(r.exitCode)
+                         .arg(error >= 0 ? QStringLiteral(" after \"") + r.lines[error].event + "\"" : QString())
+                         .arg(r.stderrText)
+                         .arg(r.Dump().right(4000))),
+          where.file_name(), static_cast<int>(where.line()));
   }
   return r;
 }

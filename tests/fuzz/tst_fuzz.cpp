@@ -18,15 +18,15 @@
 #include <functional>
 #include <random>
 
-#include "base/fields.h"
 #include "app/frmStart2.h"
 #include "app/frmStartUp.h"
+#include "base/fields.h"
+#include "base/spaces.h"
+#include "commands.h"
 #include "core/savedgame.h"
 #include "media/probe.h"
 #include "questions/bank.h"
 #include "questions/records.h"
-#include "base/spaces.h"
-#include "commands.h"
 #include "source.h"
 
 namespace {
@@ -246,94 +246,117 @@ class tst_fuzz : public QObject {
   }
 
   void questionRecord() {
-    Loop("question", [this](const QByteArray& in) -> QString {
-      const auto r = qbank::ParseQuestion(in);
-      if (qbank::Serialize(r).size() != qbank::kQuestionRecordSize) return "serialized size";
-      if (!Put(File("q.qst"), in)) return "cannot write the input";
-      const auto read = qbank::ReadQuestionFile(File("q.qst"));
-      if (!read || read->QuestionText != r.QuestionText || read->Corrected != r.Corrected) return "file read differs";
-      if (r.QuestionText.size() > 250 || r.Author.size() > 30) return "a field grew";
-      return {};
-    }, Inputs(8000));
+    Loop(
+        "question",
+        [this](const QByteArray& in) -> QString {
+          const auto r = qbank::ParseQuestion(in);
+          if (qbank::Serialize(r).size() != qbank::kQuestionRecordSize) return "serialized size";
+          if (!Put(File("q.qst"), in)) return "cannot write the input";
+          const auto read = qbank::ReadQuestionFile(File("q.qst"));
+          if (!read || read->QuestionText != r.QuestionText || read->Corrected != r.Corrected)
+            return "file read differs";
+          if (r.QuestionText.size() > 250 || r.Author.size() > 30) return "a field grew";
+          return {};
+        },
+        Inputs(8000));
   }
 
   void orderingRecord() {
-    Loop("ordering", [this](const QByteArray& in) -> QString {
-      const auto r = qbank::ParseQualifier(in);
-      if (qbank::Serialize(r).size() != qbank::kQualifierRecordSize) return "serialized size";
-      if (!Put(File("f.qst"), in)) return "cannot write the input";
-      const auto read = qbank::ReadQualifierFile(File("f.qst"));
-      if (!read || read->CorrectOrder != r.CorrectOrder) return "file read differs";
-      if (r.CorrectOrder.size() != 4) return "order is not four characters";
-      return {};
-    }, Inputs(8000));
+    Loop(
+        "ordering",
+        [this](const QByteArray& in) -> QString {
+          const auto r = qbank::ParseQualifier(in);
+          if (qbank::Serialize(r).size() != qbank::kQualifierRecordSize) return "serialized size";
+          if (!Put(File("f.qst"), in)) return "cannot write the input";
+          const auto read = qbank::ReadQualifierFile(File("f.qst"));
+          if (!read || read->CorrectOrder != r.CorrectOrder) return "file read differs";
+          if (r.CorrectOrder.size() != 4) return "order is not four characters";
+          return {};
+        },
+        Inputs(8000));
   }
 
   void slotRecord() {
-    Loop("slot", [this](const QByteArray& in) -> QString {
-      const auto r = saves::Parse(in);
-      if (saves::Serialize(r).size() != saves::kSavedGameRecordSize) return "serialized size";
-      if (!Put(File("01.sav"), in)) return "cannot write the input";
-      const auto read = saves::ReadSlot(File("01.sav"));
-      if (!read || read->bytesRead != std::min<int>(in.size(), saves::kSavedGameRecordSize)) return "bytes read";
-      if (!saves::WriteSlot(File("01.sav"), read->record)) return "cannot write the slot back";
-      return {};
-    }, Inputs(600));
+    Loop(
+        "slot",
+        [this](const QByteArray& in) -> QString {
+          const auto r = saves::Parse(in);
+          if (saves::Serialize(r).size() != saves::kSavedGameRecordSize) return "serialized size";
+          if (!Put(File("01.sav"), in)) return "cannot write the input";
+          const auto read = saves::ReadSlot(File("01.sav"));
+          if (!read || read->bytesRead != std::min<int>(in.size(), saves::kSavedGameRecordSize)) return "bytes read";
+          if (!saves::WriteSlot(File("01.sav"), read->record)) return "cannot write the slot back";
+          return {};
+        },
+        Inputs(600));
   }
 
   void rotationLog() {
-    Loop("log", [this](const QByteArray& in) -> QString {
-      if (!Put(File("01.log"), in)) return "cannot write the input";
-      const QStringList recent = qbank::ReadRotationLog(File("01.log"));
-      if (recent.size() != qbank::kRecentSize) return "not 50 entries";
-      for (const QString& e : recent)
-        if (e.size() > qbank::kLogLineKeep) return "an entry longer than a number";
-      if (!qbank::WriteRotationLog(File("01.log"), "123", recent)) return "cannot rewrite";
-      const QStringList again = qbank::ReadRotationLog(File("01.log"));
-      if (again.front() != "123" || again.mid(1) != recent.mid(0, 49)) return "rewrite lost entries";
-      return {};
-    }, Inputs(600));
+    Loop(
+        "log",
+        [this](const QByteArray& in) -> QString {
+          if (!Put(File("01.log"), in)) return "cannot write the input";
+          const QStringList recent = qbank::ReadRotationLog(File("01.log"));
+          if (recent.size() != qbank::kRecentSize) return "not 50 entries";
+          for (const QString& e : recent)
+            if (e.size() > qbank::kLogLineKeep) return "an entry longer than a number";
+          if (!qbank::WriteRotationLog(File("01.log"), "123", recent)) return "cannot rewrite";
+          const QStringList again = qbank::ReadRotationLog(File("01.log"));
+          if (again.front() != "123" || again.mid(1) != recent.mid(0, 49)) return "rewrite lost entries";
+          return {};
+        },
+        Inputs(600));
   }
 
   void startDat() {
-    Loop("start", [this](const QByteArray& in) -> QString {
-      if (!Put(File("start.dat"), in)) return "cannot write the input";
-      const StartChoice c = ReadStartFile(File("start.dat"));
-      if (c.valid && !(c.mode >= QLatin1Char('0') && c.mode <= QLatin1Char('9'))) return "mode is no digit";
-      const StartChoice direct = ParseStartLine(in.left(in.indexOf('\n') < 0 ? in.size() : in.indexOf('\n')));
-      if (in.size() < 60000 && (direct.valid != c.valid || direct.dontAsk != c.dontAsk)) return "file and line differ";
-      return {};
-    }, Inputs(10000));
+    Loop(
+        "start",
+        [this](const QByteArray& in) -> QString {
+          if (!Put(File("start.dat"), in)) return "cannot write the input";
+          const StartChoice c = ReadStartFile(File("start.dat"));
+          if (c.valid && !(c.mode >= QLatin1Char('0') && c.mode <= QLatin1Char('9'))) return "mode is no digit";
+          const StartChoice direct = ParseStartLine(in.left(in.indexOf('\n') < 0 ? in.size() : in.indexOf('\n')));
+          if (in.size() < 60000 && (direct.valid != c.valid || direct.dontAsk != c.dontAsk))
+            return "file and line differ";
+          return {};
+        },
+        Inputs(10000));
   }
 
   void gfxIni() {
-    Loop("gfxini", [this](const QByteArray& in) -> QString {
-      if (!Put(File("gfx.ini"), in)) return "cannot write the input";
-      const auto f = ReadAnimationFormat(File("gfx.ini"));
-      if (f.extension != "mpg" && f.extension != "avi") return "no format";
-      // Up to the limit the whole first line decides; only spaces around it are ignored.
-      QByteArray line = in.left(in.indexOf('\n') < 0 ? in.size() : in.indexOf('\n'));
-      if (line.indexOf('\r') >= 0) line.truncate(line.indexOf('\r'));
-      if (line.size() < 60000 && (f.extension == "mpg") != TrimSpaces(line).endsWith("MPEG"))
-        return "format differs from the first line";
-      return {};
-    }, Inputs(10000));
+    Loop(
+        "gfxini",
+        [this](const QByteArray& in) -> QString {
+          if (!Put(File("gfx.ini"), in)) return "cannot write the input";
+          const auto f = ReadAnimationFormat(File("gfx.ini"));
+          if (f.extension != "mpg" && f.extension != "avi") return "no format";
+          // Up to the limit the whole first line decides; only spaces around it are ignored.
+          QByteArray line = in.left(in.indexOf('\n') < 0 ? in.size() : in.indexOf('\n'));
+          if (line.indexOf('\r') >= 0) line.truncate(line.indexOf('\r'));
+          if (line.size() < 60000 && (f.extension == "mpg") != TrimSpaces(line).endsWith("MPEG"))
+            return "format differs from the first line";
+          return {};
+        },
+        Inputs(10000));
   }
 
   void questionSources() {
-    Loop("source", [](const QByteArray& in) -> QString {
-      QList<qst::SourceError> errors;
-      const auto rows = qst::ParseSource("in.tsv", in, &errors);
-      for (const auto& row : rows) {
-        if (!fields::FitsCp1250(row.question) || row.question.size() > 250) return "row text does not fit";
-        for (const QString& a : row.answers)
-          if (!fields::FitsCp1250(a) || a.size() > 50) return "answer does not fit";
-        if (row.line < 1) return "row without a line";
-      }
-      for (const auto& e : errors)
-        if (e.line < 0) return "error without a line";
-      return {};
-    }, Inputs(20000));
+    Loop(
+        "source",
+        [](const QByteArray& in) -> QString {
+          QList<qst::SourceError> errors;
+          const auto rows = qst::ParseSource("in.tsv", in, &errors);
+          for (const auto& row : rows) {
+            if (!fields::FitsCp1250(row.question) || row.question.size() > 250) return "row text does not fit";
+            for (const QString& a : row.answers)
+              if (!fields::FitsCp1250(a) || a.size() > 50) return "answer does not fit";
+            if (row.line < 1) return "row without a line";
+          }
+          for (const auto& e : errors)
+            if (e.line < 0) return "error without a line";
+          return {};
+        },
+        Inputs(20000));
   }
 
   void clipsAndSounds() {

@@ -9,11 +9,11 @@
 #include <QTest>
 
 #include "base/fields.h"
+#include "base/files.h"
 #include "common/tool.h"
 #include "core/savedgame.h"
 #include "media/probe.h"
 #include "questions/bank.h"
-#include "base/files.h"
 #include "questions/records.h"
 #include "simrun.h"
 

@@ -136,7 +136,8 @@ void LifelinesTest::audienceAnimationHandsBackTheGraph() {
       {"visible frmMain.picFade 0", 21000},
       {"close frmAnim", 21000},
   };
-  for (const auto& e : timeline) QVERIFY2(r.AtContaining(e.event, click) == e.at, qPrintable(QString(e.event) + "\n" + r.Dump()));
+  for (const auto& e : timeline)
+    QVERIFY2(r.AtContaining(e.event, click) == e.at, qPrintable(QString(e.event) + "\n" + r.Dump()));
   QVERIFY(r.IndexContaining("dump frmMain.imgNDiv visible=1 enabled=0") >= 0);
   QVERIFY(r.IndexContaining("state frmMain.NDivaci=0") >= 0);
   QVERIFY(r.IndexContaining("state frmMain.NDivNaTetoOt=-1") >= 0);
@@ -166,9 +167,11 @@ void LifelinesTest::fiftyFiftyRemovesTwoWrongAnswers() {
   QCOMPARE(r.IndexContaining(Visible("lblB", false), fifty), -1);
   QCOMPARE(r.IndexContaining(Visible("lblD", false), fifty), -1);
   // The removed bars keep their picture but take no click.
-  QVERIFY2(r.IndexContaining("dump frmMain.imgA visible=1 enabled=0 left=0 top=5880 width=4800 height=555 picture=A-M") >= 0,
-           qPrintable(r.Dump()));
-  QVERIFY(r.IndexContaining("dump frmMain.imgC visible=1 enabled=0 left=0 top=6600 width=4800 height=555 picture=C-M") >= 0);
+  QVERIFY2(
+      r.IndexContaining("dump frmMain.imgA visible=1 enabled=0 left=0 top=5880 width=4800 height=555 picture=A-M") >= 0,
+      qPrintable(r.Dump()));
+  QVERIFY(r.IndexContaining(
+              "dump frmMain.imgC visible=1 enabled=0 left=0 top=6600 width=4800 height=555 picture=C-M") >= 0);
   QVERIFY(r.IndexContaining("dump frmMain.imgB visible=1 enabled=1") >= 0);
   QVERIFY(r.IndexContaining("dump frmMain.imgN5050 visible=1 enabled=0") >= 0);
   QVERIFY(r.IndexContaining("state frmMain.N5050=0") >= 0);
@@ -258,15 +261,18 @@ void LifelinesTest::phoneFriendAnswersByTheTable() {
       {"input frmMain open", hangUp + 1300},
   };
   for (const auto& e : timeline) QVERIFY2(r.AtContaining(e.event, call) == e.at, qPrintable(e.event + "\n" + r.Dump()));
-  QCOMPARE(r.AtContaining("input frmMain open", call), hangUp + 1300);                        // not before
-  QCOMPARE(r.AtContaining("visible frmMain.picFade 1", r.IndexContaining("sfx/tel-end.wav")), hangUp);  // the fade still is back
+  QCOMPARE(r.AtContaining("input frmMain open", call), hangUp + 1300);  // not before
+  QCOMPARE(r.AtContaining("visible frmMain.picFade 1", r.IndexContaining("sfx/tel-end.wav")),
+           hangUp);  // the fade still is back
   // One character every 62 ms: ten of them 651 ms into the typing.
-  QVERIFY2(r.IndexContaining("dump frmMain.txtNTelVypis visible=1 enabled=0 left=293 top=4800 width=9015 height=2295 text=\"" +
-                   Escaped(text.left(10)) + "\"") >= 0,
+  QVERIFY2(r.IndexContaining(
+               "dump frmMain.txtNTelVypis visible=1 enabled=0 left=293 top=4800 width=9015 height=2295 text=\"" +
+               Escaped(text.left(10)) + "\"") >= 0,
            qPrintable(r.Dump()));
   // The whole text stays in the hidden box.
-  QVERIFY2(r.IndexContaining("dump frmMain.txtNTelVypis visible=0 enabled=0 left=293 top=4800 width=9015 height=2295 text=\"" +
-                   Escaped(text) + "\"") >= 0,
+  QVERIFY2(r.IndexContaining(
+               "dump frmMain.txtNTelVypis visible=0 enabled=0 left=293 top=4800 width=9015 height=2295 text=\"" +
+               Escaped(text) + "\"") >= 0,
            qPrintable(Escaped(text) + "\n" + r.Dump()));
   QVERIFY(r.IndexContaining("state frmMain.NTelefon=0") >= 0);
 }
@@ -339,8 +345,9 @@ void LifelinesTest::phoneCallCutByThirtySeconds() {
   QCOMPARE(r.AtContaining("input frmMain open", r.IndexContaining("key F6")), end + 1300);
   // 483 ticks fit in the 30 s: the question, the answers and eight of the twelve spaces.
   const QString answers = "A: " + q.AnswerA + ",  B: " + q.AnswerB + ",  C: " + q.AnswerC + ",  D: " + q.AnswerD;
-  QVERIFY2(r.IndexContaining("dump frmMain.txtNTelVypis visible=0 enabled=0 left=293 top=4800 width=9015 height=2295 text=\"" +
-                   q.QuestionText + "\\n" + answers + "\\n" + QString(8, ' ') + "\"") >= 0,
+  QVERIFY2(r.IndexContaining(
+               "dump frmMain.txtNTelVypis visible=0 enabled=0 left=293 top=4800 width=9015 height=2295 text=\"" +
+               q.QuestionText + "\\n" + answers + "\\n" + QString(8, ' ') + "\"") >= 0,
            qPrintable(r.Dump()));
 }
 
@@ -527,7 +534,8 @@ void LifelinesTest::lifelinesUsedBeforeASaveStayUsed() {
                                         "dump imgN5050\ndump imgNTel\ndump imgNDiv\n");
   QCOMPARE(r.exitCode, 0);
   for (const char* icon : {"imgN5050", "imgNTel", "imgNDiv"})
-    QVERIFY2(r.IndexContaining(QStringLiteral("dump frmMain.%1 visible=1 enabled=0").arg(icon)) >= 0, qPrintable(r.Dump()));
+    QVERIFY2(r.IndexContaining(QStringLiteral("dump frmMain.%1 visible=1 enabled=0").arg(icon)) >= 0,
+             qPrintable(r.Dump()));
   QVERIFY(r.IndexContaining("picture=N-5050X") >= 0);
   QVERIFY(r.IndexContaining("picture=N-TELX") >= 0);
   QVERIFY(r.IndexContaining("picture=N-DIVX") >= 0);

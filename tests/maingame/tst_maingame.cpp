@@ -346,7 +346,8 @@ void MainGameTest::rightAnswerAtResumedStep_data() {
   QTest::addColumn<int>("row");
   const auto& rows = RightAnswerRows();
   for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-    QTest::newRow(qPrintable(QStringLiteral("step %1%2").arg(rows[i].step).arg(rows[i].saveRequested ? ", save asked" : "")))
+    QTest::newRow(
+        qPrintable(QStringLiteral("step %1%2").arg(rows[i].step).arg(rows[i].saveRequested ? ", save asked" : "")))
         << i;
 }
 
@@ -354,8 +355,9 @@ void MainGameTest::rightAnswerAtResumedStep() {
   QFETCH(int, row);
   const RightAnswerRow& w = RightAnswerRows()[row];
   ProgramFolder f;
-  const SimResult r = RunSim(f.dir, ResumeAt(f, w.step) + "wait 5000\n" +
-                                        (w.saveRequested ? "set frmMain.UlozeniHry -1\n" : "") + "click lblB\nwait 50000\nstate\n");
+  const SimResult r =
+      RunSim(f.dir, ResumeAt(f, w.step) + "wait 5000\n" + (w.saveRequested ? "set frmMain.UlozeniHry -1\n" : "") +
+                        "click lblB\nwait 50000\nstate\n");
   const qint64 result = 5000 + w.suspense, anim = result + w.pause;
   QCOMPARE(r.At("file frmMain.WMP2 " + w.sound), result);
   QCOMPARE(r.At("show frmAnim"), anim);

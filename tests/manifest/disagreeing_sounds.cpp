@@ -8,6 +8,6 @@ std::vector<float> Silence() {
 }
 }  // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   return sfx::RunGenerator(argc, argv, {{"r1", "listed", Silence}, {"no-such-sound", "not listed", Silence}});
 }

@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
+#include "app/frmStart2.h"
 #include "media/display.h"
 #include "media/real_backend.h"
 #include "media/virtual_backend.h"
-#include "app/frmStart2.h"
 #include "menu/frmMenu.h"
 #include "menu/frmRules.h"
 #include "program/program.h"

@@ -18,7 +18,7 @@ namespace {
 enum class Group { Music, Sting, Effect };
 
 struct Expected {
-  const char *name;
+  const char* name;
   double minSeconds, maxSeconds;
   Group group;
   bool loops;
@@ -52,16 +52,16 @@ struct Wav {
   double Seconds() const { return rate ? double(samples.size()) / rate : 0.0; }
 };
 
-quint32 Le32(const QByteArray &b, qsizetype at) {
+quint32 Le32(const QByteArray& b, qsizetype at) {
   return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16 |
          quint32(quint8(b[at + 3])) << 24;
 }
-quint16 Le16(const QByteArray &b, qsizetype at) {
+quint16 Le16(const QByteArray& b, qsizetype at) {
   return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
 }
 
 // A strict reader: any header size that disagrees with the data is an error.
-Wav ReadWav(const QString &path) {
+Wav ReadWav(const QString& path) {
   Wav w;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
@@ -136,13 +136,13 @@ double Db(double v) {
   return 20.0 * std::log10(std::max(v, 1e-9));
 }
 
-double Rms(const std::vector<double> &s, std::size_t from, std::size_t to) {
+double Rms(const std::vector<double>& s, std::size_t from, std::size_t to) {
   double sum = 0.0;
   for (std::size_t i = from; i < to; ++i) sum += s[i] * s[i];
   return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
 }
 
-double Peak(const std::vector<double> &s) {
+double Peak(const std::vector<double>& s) {
   double p = 0.0;
   for (double v : s) p = std::max(p, std::fabs(v));
   return p;
@@ -153,7 +153,7 @@ double Peak(const std::vector<double> &s) {
 // this music (no larger than 99 % of all its sample-to-sample steps), and
 // neither side of the join may fall quieter than the quietest moment inside
 // the loop (a fade at either end would drop out on every pass).
-QString SeamFault(const std::vector<double> &s, int rate) {
+QString SeamFault(const std::vector<double>& s, int rate) {
   const std::size_t n = s.size();
   const std::size_t window = std::size_t(rate / 20);  // 50 ms
   if (n < 8 * window) return "too short to loop";
@@ -185,7 +185,7 @@ struct RunResult {
   QByteArray out, err;
 };
 
-RunResult RunTool(const QStringList &args) {
+RunResult RunTool(const QStringList& args) {
   QProcess p;
   p.start(QStringLiteral(SFXGEN_EXE), args);
   RunResult r;
@@ -221,7 +221,7 @@ class TestSfxGen : public QObject {
 
  private:
   const QDir m_dir{QStringLiteral(BUILT_SFX)};  // the sounds the build made
-  QString Path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name) + ".wav"); }
+  QString Path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name) + ".wav"); }
 };
 
 void TestSfxGen::initTestCase() {
@@ -235,7 +235,7 @@ void TestSfxGen::everySound_data() {
 
 void TestSfxGen::everySound() {
   QFETCH(int, index);
-  const Expected &e = kSounds[index];
+  const Expected& e = kSounds[index];
   QVERIFY2(QFile::exists(Path(e.name)), "missing");
   const Wav w = ReadWav(Path(e.name));
   QVERIFY2(w.error.isEmpty(), qPrintable(w.error));
@@ -258,7 +258,7 @@ void TestSfxGen::everySound() {
 
 void TestSfxGen::folderHoldsOnlyTheSounds() {
   QStringList expected;
-  for (const Expected &e : kSounds) expected << QString::fromLatin1(e.name) + ".wav";
+  for (const Expected& e : kSounds) expected << QString::fromLatin1(e.name) + ".wav";
   expected.sort();
   // No temporary or stray files are left behind.
   QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files, QDir::Name), expected);
@@ -268,7 +268,7 @@ void TestSfxGen::levelsMatchWithinKind() {
   for (Group g : {Group::Music, Group::Sting, Group::Effect}) {
     double lo = 0.0, hi = -200.0;
     QString quietest, loudest;
-    for (const Expected &e : kSounds) {
+    for (const Expected& e : kSounds) {
       if (e.group != g) continue;
       const Wav w = ReadWav(Path(e.name));
       QVERIFY2(w.error.isEmpty(), e.name);
@@ -292,7 +292,7 @@ void TestSfxGen::levelsMatchWithinKind() {
 
 void TestSfxGen::loopSeams_data() {
   QTest::addColumn<QString>("name");
-  for (const Expected &e : kSounds)
+  for (const Expected& e : kSounds)
     if (e.loops) QTest::newRow(e.name) << QString::fromLatin1(e.name);
 }
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/files.h"
 #include "commands.h"
 #include "names.h"
 #include "questions/bank.h"
-#include "base/files.h"
 #include "questions/records.h"
 #include "report.h"
 #include "resources/textfit.h"

@@ -4,9 +4,9 @@
 #include <QHash>
 #include <algorithm>
 
+#include "base/files.h"
 #include "commands.h"
 #include "names.h"
-#include "base/files.h"
 #include "questions/records.h"
 #include "source.h"
 

@@ -195,8 +195,8 @@ class Reverb {
   }
   double Process(double x, double room, double damp) {
     double acc = 0.0;
-    for (auto &c : combs_) acc += c.Process(x * 0.015, room, damp);
-    for (auto &a : allpasses_) acc = a.Process(acc);
+    for (auto& c : combs_) acc += c.Process(x * 0.015, room, damp);
+    for (auto& a : allpasses_) acc = a.Process(acc);
     return acc;
   }
 
@@ -251,7 +251,7 @@ double NotePhase(double t, double midi, int voice) {
 
 }  // namespace
 
-void Pad(Track &tr, double t, double dur, double midi, double amp, const PadOpts &o, double send) {
+void Pad(Track& tr, double t, double dur, double midi, double amp, const PadOpts& o, double send) {
   Adsr env{o.attack, 0.0, 1.0, o.release};
   const double len = env.Length(dur);
   const long long start = At(t);
@@ -271,12 +271,12 @@ void Pad(Track &tr, double t, double dur, double midi, double amp, const PadOpts
   }
 }
 
-void Chord(Track &tr, double t, double dur, std::initializer_list<double> midis, double amp, const PadOpts &o,
+void Chord(Track& tr, double t, double dur, std::initializer_list<double> midis, double amp, const PadOpts& o,
            double send) {
   for (double m : midis) Pad(tr, t, dur, m, amp, o, send);
 }
 
-void Brass(Track &tr, double t, double dur, double midi, double amp, double bright, double send) {
+void Brass(Track& tr, double t, double dur, double midi, double amp, double bright, double send) {
   Adsr env{0.03, 0.25, 0.75, 0.35};
   const long long start = At(t);
   const long long n = At(env.Length(dur));
@@ -298,12 +298,12 @@ void Brass(Track &tr, double t, double dur, double midi, double amp, double brig
   }
 }
 
-void BrassChord(Track &tr, double t, double dur, std::initializer_list<double> midis, double amp, double bright,
+void BrassChord(Track& tr, double t, double dur, std::initializer_list<double> midis, double amp, double bright,
                 double send) {
   for (double m : midis) Brass(tr, t, dur, m, amp, bright, send);
 }
 
-void Bell(Track &tr, double t, double midi, double amp, double decay, double ratio, double index, double send) {
+void Bell(Track& tr, double t, double midi, double amp, double decay, double ratio, double index, double send) {
   const long long start = At(t);
   const long long n = At(decay * 5.0);
   const double fc = MidiHz(midi);
@@ -324,7 +324,7 @@ void Bell(Track &tr, double t, double midi, double amp, double decay, double rat
   }
 }
 
-void Pluck(Track &tr, double t, double dur, double midi, double amp, double cutoff, double send, Wave w) {
+void Pluck(Track& tr, double t, double dur, double midi, double amp, double cutoff, double send, Wave w) {
   const long long start = At(t);
   const double rel = 0.06;
   const long long n = At(dur + rel);
@@ -343,7 +343,7 @@ void Pluck(Track &tr, double t, double dur, double midi, double amp, double cuto
   }
 }
 
-void Bass(Track &tr, double t, double dur, double midi, double amp, double send) {
+void Bass(Track& tr, double t, double dur, double midi, double amp, double send) {
   Adsr env{0.01, 0.2, 0.7, 0.12};
   const long long start = At(t);
   const long long n = At(env.Length(dur));
@@ -358,7 +358,7 @@ void Bass(Track &tr, double t, double dur, double midi, double amp, double send)
   }
 }
 
-void Kick(Track &tr, double t, double amp, double fHigh, double fLow, double decay, double send) {
+void Kick(Track& tr, double t, double amp, double fHigh, double fLow, double decay, double send) {
   const long long start = At(t);
   const long long n = At(decay * 5.0);
   double ph = 0.0;
@@ -373,7 +373,7 @@ void Kick(Track &tr, double t, double amp, double fHigh, double fLow, double dec
   }
 }
 
-void Heartbeat(Track &tr, double t, double amp, double send) {
+void Heartbeat(Track& tr, double t, double amp, double send) {
   // Lub, then a softer dub. A little second harmonic keeps it audible on
   // small speakers.
   for (auto [dt, a, f0] : {std::tuple{0.0, 1.0, 95.0}, std::tuple{0.26, 0.7, 80.0}}) {
@@ -382,7 +382,7 @@ void Heartbeat(Track &tr, double t, double amp, double send) {
   }
 }
 
-void Hat(Track &tr, double t, double amp, double decay, std::uint64_t seed, double send) {
+void Hat(Track& tr, double t, double amp, double decay, std::uint64_t seed, double send) {
   Noise nz(seed);
   Svf hp;
   hp.Set(7500, 0.8);
@@ -395,7 +395,7 @@ void Hat(Track &tr, double t, double amp, double decay, std::uint64_t seed, doub
   }
 }
 
-void Snare(Track &tr, double t, double amp, std::uint64_t seed, double send) {
+void Snare(Track& tr, double t, double amp, std::uint64_t seed, double send) {
   Noise nz(seed);
   Svf bp;
   bp.Set(2200, 0.7);
@@ -412,7 +412,7 @@ void Snare(Track &tr, double t, double amp, std::uint64_t seed, double send) {
   }
 }
 
-void Timpani(Track &tr, double t, double midi, double amp, double decay, double send) {
+void Timpani(Track& tr, double t, double midi, double amp, double decay, double send) {
   const long long start = At(t);
   const long long n = At(decay * 4.0);
   const double hz = MidiHz(midi);
@@ -437,7 +437,7 @@ void Timpani(Track &tr, double t, double midi, double amp, double decay, double 
   }
 }
 
-void Cymbal(Track &tr, double t, double amp, double decay, std::uint64_t seed, double send) {
+void Cymbal(Track& tr, double t, double amp, double decay, std::uint64_t seed, double send) {
   Noise nz(seed);
   Svf hp, bp, lp;
   hp.Set(4500, 0.7);
@@ -457,7 +457,7 @@ void Cymbal(Track &tr, double t, double amp, double decay, std::uint64_t seed, d
   }
 }
 
-void Roll(Track &tr, double t, double dur, double midi, double amp0, double amp1, std::uint64_t seed) {
+void Roll(Track& tr, double t, double dur, double midi, double amp0, double amp1, std::uint64_t seed) {
   Noise nz(seed);
   const double step = 1.0 / 18.0;
   for (double u = 0.0; u < dur; u += step) {
@@ -467,7 +467,7 @@ void Roll(Track &tr, double t, double dur, double midi, double amp0, double amp1
   }
 }
 
-void NoiseSweep(Track &tr, double t, double dur, double f0, double f1, double amp, double peak, std::uint64_t seed,
+void NoiseSweep(Track& tr, double t, double dur, double f0, double f1, double amp, double peak, std::uint64_t seed,
                 double q, double send) {
   Noise nz(seed);
   Svf bp;
@@ -482,7 +482,7 @@ void NoiseSweep(Track &tr, double t, double dur, double f0, double f1, double am
   }
 }
 
-void Glide(Track &tr, double t, double dur, double f0, double f1, double amp, Wave w, double attack, double release,
+void Glide(Track& tr, double t, double dur, double f0, double f1, double amp, Wave w, double attack, double release,
            double cutoff, double send) {
   Osc o(w, 0.0);
   Svf lp;
@@ -499,7 +499,7 @@ void Glide(Track &tr, double t, double dur, double f0, double f1, double amp, Wa
   }
 }
 
-void Boom(Track &tr, double t, double amp, double decay, double send) {
+void Boom(Track& tr, double t, double amp, double decay, double send) {
   Noise nz(std::uint64_t(t * 1e4) + 77);
   Svf lp;
   lp.Set(160, 0.7);
@@ -516,7 +516,7 @@ void Boom(Track &tr, double t, double amp, double decay, double send) {
   }
 }
 
-void Click(Track &tr, double t, double amp, double toneHz, double decay, std::uint64_t seed, double send) {
+void Click(Track& tr, double t, double amp, double toneHz, double decay, std::uint64_t seed, double send) {
   Noise nz(seed);
   Svf bp;
   bp.Set(toneHz * 2.0, 1.0);
@@ -536,7 +536,7 @@ void Click(Track &tr, double t, double amp, double toneHz, double decay, std::ui
 
 // ---------------------------------------------------------------- finishing
 
-void FadeOut(std::vector<float> &s, double seconds) {
+void FadeOut(std::vector<float>& s, double seconds) {
   const std::size_t n = std::min<std::size_t>(s.size(), std::size_t(At(seconds)));
   for (std::size_t i = 0; i < n; ++i) {
     const double g = double(i) / double(n);
@@ -544,7 +544,7 @@ void FadeOut(std::vector<float> &s, double seconds) {
   }
 }
 
-void Master(std::vector<float> &s, double targetRmsDb, bool loop, double fadeOut) {
+void Master(std::vector<float>& s, double targetRmsDb, bool loop, double fadeOut) {
   if (s.empty()) return;
   double sum = 0.0, peak = 0.0;
   for (float v : s) {
@@ -558,7 +558,7 @@ void Master(std::vector<float> &s, double targetRmsDb, bool loop, double fadeOut
   double gain = std::pow(10.0, targetRmsDb / 20.0) / rms;
   gain = std::min(gain, ceiling * 1.5 / peak);
   const double knee = 0.6;
-  for (float &v : s) {
+  for (float& v : s) {
     double x = v * gain;
     const double a = std::fabs(x);
     if (a > knee) x = std::copysign(knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee)), x);
@@ -571,7 +571,7 @@ void Master(std::vector<float> &s, double targetRmsDb, bool loop, double fadeOut
   }
 }
 
-bool WriteWav(const std::string &path, const std::vector<float> &s, std::string *error) {
+bool WriteWav(const std::string& path, const std::vector<float>& s, std::string* error) {
   const std::uint32_t dataBytes = std::uint32_t(s.size() * 2);
   std::vector<unsigned char> bytes;
   bytes.reserve(44 + dataBytes);
@@ -582,7 +582,7 @@ bool WriteWav(const std::string &path, const std::vector<float> &s, std::string 
     bytes.push_back((unsigned char)(v & 0xFF));
     bytes.push_back((unsigned char)(v >> 8));
   };
-  auto tag = [&](const char *t) {
+  auto tag = [&](const char* t) {
     for (int i = 0; i < 4; ++i) bytes.push_back((unsigned char)t[i]);
   };
   tag("RIFF");
@@ -607,7 +607,7 @@ bool WriteWav(const std::string &path, const std::vector<float> &s, std::string 
   // half-written sound that the game would then try to play.
   int err = 0;
   if (!files::WriteWhole(QString::fromStdString(path),
-                         QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())), &err)) {
+                         QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())), &err)) {
     if (error) *error = "cannot write " + path + ": " + std::strerror(err);
     return false;
   }

@@ -87,8 +87,8 @@ class Track {
   std::size_t Size() const { return dry_.size(); }
   bool Loops() const { return loop_; }
   void Add(long long index, double v, double send = 0.0);
-  std::vector<float> &Dry() { return dry_; }
-  std::vector<float> &Wet() { return wet_; }
+  std::vector<float>& Dry() { return dry_; }
+  std::vector<float>& Wet() { return wet_; }
 
   // Mixes the reverb of the wet bus into the dry bus and returns the result.
   std::vector<float> Finish(double roomSize, double damping, double wetGain);
@@ -110,52 +110,52 @@ struct PadOpts {
   double tremoloDepth = 0.0;
   Wave wave = Wave::Saw;
 };
-void Pad(Track &tr, double t, double dur, double midi, double amp, const PadOpts &o, double send = 0.35);
-void Chord(Track &tr, double t, double dur, std::initializer_list<double> midis, double amp, const PadOpts &o,
+void Pad(Track& tr, double t, double dur, double midi, double amp, const PadOpts& o, double send = 0.35);
+void Chord(Track& tr, double t, double dur, std::initializer_list<double> midis, double amp, const PadOpts& o,
            double send = 0.35);
 
 // Brass-like stab: saws with a filter that opens on the attack.
-void Brass(Track &tr, double t, double dur, double midi, double amp, double bright = 1.0, double send = 0.3);
-void BrassChord(Track &tr, double t, double dur, std::initializer_list<double> midis, double amp, double bright = 1.0,
+void Brass(Track& tr, double t, double dur, double midi, double amp, double bright = 1.0, double send = 0.3);
+void BrassChord(Track& tr, double t, double dur, std::initializer_list<double> midis, double amp, double bright = 1.0,
                 double send = 0.3);
 
 // FM bell; `ratio` shapes the timbre (3.5 glassy, 1.4 soft mallet).
-void Bell(Track &tr, double t, double midi, double amp, double decay = 1.2, double ratio = 3.5, double index = 2.5,
+void Bell(Track& tr, double t, double midi, double amp, double decay = 1.2, double ratio = 3.5, double index = 2.5,
           double send = 0.4);
 
 // Plucked synth note through a decaying low-pass.
-void Pluck(Track &tr, double t, double dur, double midi, double amp, double cutoff = 2500, double send = 0.2,
+void Pluck(Track& tr, double t, double dur, double midi, double amp, double cutoff = 2500, double send = 0.2,
            Wave w = Wave::Saw);
 
-void Bass(Track &tr, double t, double dur, double midi, double amp, double send = 0.05);
-void Kick(Track &tr, double t, double amp, double fHigh = 140, double fLow = 45, double decay = 0.35,
+void Bass(Track& tr, double t, double dur, double midi, double amp, double send = 0.05);
+void Kick(Track& tr, double t, double amp, double fHigh = 140, double fLow = 45, double decay = 0.35,
           double send = 0.05);
-void Heartbeat(Track &tr, double t, double amp, double send = 0.1);
-void Hat(Track &tr, double t, double amp, double decay, std::uint64_t seed, double send = 0.05);
-void Snare(Track &tr, double t, double amp, std::uint64_t seed, double send = 0.2);
-void Timpani(Track &tr, double t, double midi, double amp, double decay = 1.4, double send = 0.35);
-void Cymbal(Track &tr, double t, double amp, double decay, std::uint64_t seed, double send = 0.35);
+void Heartbeat(Track& tr, double t, double amp, double send = 0.1);
+void Hat(Track& tr, double t, double amp, double decay, std::uint64_t seed, double send = 0.05);
+void Snare(Track& tr, double t, double amp, std::uint64_t seed, double send = 0.2);
+void Timpani(Track& tr, double t, double midi, double amp, double decay = 1.4, double send = 0.35);
+void Cymbal(Track& tr, double t, double amp, double decay, std::uint64_t seed, double send = 0.35);
 // A roll of soft hits that swells from `amp0` to `amp1`.
-void Roll(Track &tr, double t, double dur, double midi, double amp0, double amp1, std::uint64_t seed);
+void Roll(Track& tr, double t, double dur, double midi, double amp0, double amp1, std::uint64_t seed);
 
 // Filtered noise whose band glides from f0 to f1; `peak` (0..1) places its
 // loudest moment: near 1 for a riser, near 0 for a swoosh that dies away.
-void NoiseSweep(Track &tr, double t, double dur, double f0, double f1, double amp, double peak, std::uint64_t seed,
+void NoiseSweep(Track& tr, double t, double dur, double f0, double f1, double amp, double peak, std::uint64_t seed,
                 double q = 1.2, double send = 0.3);
 // A tone gliding exponentially from f0 to f1 with a percussive or held envelope.
-void Glide(Track &tr, double t, double dur, double f0, double f1, double amp, Wave w, double attack = 0.005,
+void Glide(Track& tr, double t, double dur, double f0, double f1, double amp, Wave w, double attack = 0.005,
            double release = 0.05, double cutoff = 6000, double send = 0.2);
-void Boom(Track &tr, double t, double amp, double decay = 1.5, double send = 0.3);
-void Click(Track &tr, double t, double amp, double toneHz, double decay, std::uint64_t seed, double send = 0.0);
+void Boom(Track& tr, double t, double amp, double decay = 1.5, double send = 0.3);
+void Click(Track& tr, double t, double amp, double toneHz, double decay, std::uint64_t seed, double send = 0.0);
 
 // ---- Finishing.
 
 // Scales to the target RMS (dBFS), keeps the peak below the ceiling with a
 // gentle soft knee and fades the very ends of one-shot sounds.
-void Master(std::vector<float> &s, double targetRmsDb, bool loop, double fadeOut = 0.0);
-void FadeOut(std::vector<float> &s, double seconds);
+void Master(std::vector<float>& s, double targetRmsDb, bool loop, double fadeOut = 0.0);
+void FadeOut(std::vector<float>& s, double seconds);
 
 // 16-bit mono PCM RIFF/WAVE; returns false (and an explanation) on failure.
-bool WriteWav(const std::string &path, const std::vector<float> &s, std::string *error);
+bool WriteWav(const std::string& path, const std::vector<float>& s, std::string* error);
 
 }  // namespace sfx

@@ -13,7 +13,6 @@
 #include "core/manifest.h"
 #include "dsp.h"
 
-
 namespace {
 
 int Usage() {
@@ -23,27 +22,27 @@ int Usage() {
 
 constexpr int kRecipesDisagree = 5;
 
-using Plan = std::vector<const sfx::SoundRecipe *>;
+using Plan = std::vector<const sfx::SoundRecipe*>;
 
-const sfx::SoundRecipe *Find(const std::vector<sfx::SoundRecipe> &recipes, const QString &name) {
-  for (const auto &r : recipes)
+const sfx::SoundRecipe* Find(const std::vector<sfx::SoundRecipe>& recipes, const QString& name) {
+  for (const auto& r : recipes)
     if (name == QLatin1String(r.name)) return &r;
   return nullptr;
 }
 
 // The manifest's sounds in its order, each with its recipe; nothing after
 // saying where the recipes and the manifest disagree.
-std::optional<Plan> PlanFromManifest(const std::vector<sfx::SoundRecipe> &recipes) {
+std::optional<Plan> PlanFromManifest(const std::vector<sfx::SoundRecipe>& recipes) {
   QStringList names;
-  for (const auto &r : recipes) names << QString::fromLatin1(r.name);
+  for (const auto& r : recipes) names << QString::fromLatin1(r.name);
   const manifest::Coverage coverage = manifest::Cover(manifest::Sounds(), names);
   if (!coverage.Complete()) {
-    for (const QString &gap : coverage.Gaps()) std::fprintf(stderr, "otazovna-sfxgen: %s\n", qPrintable(gap));
+    for (const QString& gap : coverage.Gaps()) std::fprintf(stderr, "otazovna-sfxgen: %s\n", qPrintable(gap));
     std::fprintf(stderr, "otazovna-sfxgen: the recipes and core/media_files.txt must name the same sounds\n");
     return std::nullopt;
   }
   Plan plan;
-  for (const QString &name : manifest::Sounds()) plan.push_back(Find(recipes, name));
+  for (const QString& name : manifest::Sounds()) plan.push_back(Find(recipes, name));
   return plan;
 }
 
@@ -51,14 +50,14 @@ std::optional<Plan> PlanFromManifest(const std::vector<sfx::SoundRecipe> &recipe
 
 namespace sfx {
 
-int RunGenerator(int argc, char **argv, const std::vector<SoundRecipe> &recipes) {
+int RunGenerator(int argc, char** argv, const std::vector<SoundRecipe>& recipes) {
   if (argc < 2) return Usage();
   const std::string first = argv[1];
   if (first == "--help" || first == "-h") return Usage(), 0;
   const std::optional<Plan> plan = PlanFromManifest(recipes);
   if (!plan) return kRecipesDisagree;
   if (first == "--list") {
-    for (const auto *r : *plan) {
+    for (const auto* r : *plan) {
       const auto s = r->render();
       std::printf("%-8s %6.2f s  %s\n", r->name, double(s.size()) / sfx::kRate, r->use);
     }
@@ -68,7 +67,7 @@ int RunGenerator(int argc, char **argv, const std::vector<SoundRecipe> &recipes)
 
   Plan todo;
   for (int i = 2; i < argc; ++i) {
-    const auto *r = Find(recipes, QString::fromLocal8Bit(argv[i]));
+    const auto* r = Find(recipes, QString::fromLocal8Bit(argv[i]));
     if (!r) {
       std::fprintf(stderr, "otazovna-sfxgen: unknown sound \"%s\"\n", argv[i]);
       return 2;
@@ -85,7 +84,7 @@ int RunGenerator(int argc, char **argv, const std::vector<SoundRecipe> &recipes)
 
   const auto started = std::chrono::steady_clock::now();
   int failed = 0;
-  for (const auto *r : todo) {
+  for (const auto* r : todo) {
     const std::vector<float> samples = r->render();
     std::string error;
     const QString file = outDir + "/" + QString::fromLatin1(r->name) + ".wav";

@@ -16,6 +16,6 @@
 namespace sfx {
 
 // The whole command line over `recipes`; returns the exit status.
-int RunGenerator(int argc, char **argv, const std::vector<SoundRecipe> &recipes);
+int RunGenerator(int argc, char** argv, const std::vector<SoundRecipe>& recipes);
 
 }  // namespace sfx

@@ -24,16 +24,16 @@ struct Grid {
 
 using Triad = std::vector<double>;
 
-void PadChord(Track &tr, double t, double dur, const Triad &notes, double amp, const PadOpts &o, double send = 0.35) {
+void PadChord(Track& tr, double t, double dur, const Triad& notes, double amp, const PadOpts& o, double send = 0.35) {
   for (double m : notes) Pad(tr, t, dur, m, amp, o, send);
 }
 
-void BrassNotes(Track &tr, double t, double dur, const Triad &notes, double amp, double bright = 1.0,
+void BrassNotes(Track& tr, double t, double dur, const Triad& notes, double amp, double bright = 1.0,
                 double send = 0.3) {
   for (double m : notes) Brass(tr, t, dur, m, amp, bright, send);
 }
 
-std::vector<float> Done(Track &tr, double rmsDb, double fade, double room = 0.84, double damp = 0.3, double wet = 1.0) {
+std::vector<float> Done(Track& tr, double rmsDb, double fade, double room = 0.84, double damp = 0.3, double wet = 1.0) {
   std::vector<float> s = tr.Finish(room, damp, wet);
   Master(s, rmsDb, tr.Loops(), fade);
   return s;
@@ -192,7 +192,7 @@ std::vector<float> Menu() {
       {40, 2, 77}, {42, 1, 76}, {43, 1, 74}, {44, 3, 72}, {47, 1, 74}, {48, 2, 77}, {50, 1, 76}, {51, 1, 74},
       {52, 2, 72}, {54, 2, 74}, {56, 4, 71}, {60, 2, 68}, {62, 2, 71}, {72, 4, 76}, {76, 4, 80},
   };
-  for (const N &n : tune) {
+  for (const N& n : tune) {
     Brass(tr, g.Sec(n.beat), g.Sec(n.len) * 0.9, n.midi, 0.14, 0.8, 0.35);
     Bell(tr, g.Sec(n.beat), n.midi + 12, 0.025, 0.6);
   }
@@ -310,7 +310,7 @@ std::vector<float> R4() {
   };
   static const N call[] = {{0.6, 0.15, 67}, {0.8, 0.15, 72}, {1.0, 0.15, 76},
                            {1.2, 0.55, 79}, {1.9, 0.18, 76}, {2.15, 0.9, 79}};
-  for (const N &n : call) {
+  for (const N& n : call) {
     Brass(tr, n.t, n.len, n.midi, 0.13, 1.3, 0.35);
     Brass(tr, n.t, n.len, n.midi - 12, 0.09, 1.0, 0.35);
   }
@@ -392,7 +392,7 @@ std::vector<float> Ex() {
   };
   static const N tune[] = {{0.0, 72}, {0.4, 69}, {0.8, 72}, {1.6, 74}, {2.0, 71},
                            {2.4, 74}, {3.2, 76}, {3.6, 72}, {4.0, 69}};
-  for (const N &n : tune) Bell(tr, n.t, n.midi, 0.09, 1.2, 1.4, 1.5, 0.45);
+  for (const N& n : tune) Bell(tr, n.t, n.midi, 0.09, 1.2, 1.4, 1.5, 0.45);
   Brass(tr, 3.2, 1.8, 57, 0.07, 0.5, 0.4);
   return Done(tr, kStingRms, 1.2, 0.86);
 }
@@ -442,7 +442,7 @@ std::vector<float> FiftyFifty() {
 }
 
 // A ringing phone tone: two tones trilled at 20 Hz.
-void Ring(Track &tr, double t, double dur, double amp) {
+void Ring(Track& tr, double t, double dur, double amp) {
   const long long start = At(t);
   const long long n = At(dur);
   Osc a(Wave::Sine), b(Wave::Sine);
@@ -602,7 +602,7 @@ std::vector<float> Klakson() {
 
 }  // namespace
 
-const std::vector<SoundRecipe> &AllSounds() {
+const std::vector<SoundRecipe>& AllSounds() {
   static const std::vector<SoundRecipe> all{
       {"50-50", "lifeline 50:50", FiftyFifty},
       {"aud", "audience poll, 16 s", Aud},
