@@ -66,7 +66,7 @@ void frmMain::Load() {
   imgNDiv->SetPicture("N-div");
   imgNTel->SetPicture("N-tel");
 
-  ResumedSlot.clear();
+  resumedSlot_.clear();
   if (Vars().frmLoad.NactenaHra == kTrue && !ResumeSavedGame()) {
     // The slot could not be used: a fresh game from the first question.
     Vars().frmLoad.NactenaHra = kFalse;
@@ -94,7 +94,7 @@ bool frmMain::ResumeSavedGame() {
   Rt().DoEvents();
   // A saved game can be resumed only once: the slot goes as soon as the game
   // is on again, with its first question up.
-  ResumedSlot = path;
+  resumedSlot_ = path;
   const saves::SavedGameRecord& r = *game;
   Vars().frmMenu.PlayerName = TrimSpaces(r.SavedName);
   v.N5050 = r.FiftyFiftyLeft;
@@ -119,7 +119,7 @@ void frmMain::NacistOtazku() {
   fifty_ = {};
   v.NDivNaTetoOt = kFalse;
   BlinkTick = 0;
-  RevealTickCount = 0;
+  revealTicks_ = 0;
   Shape1->SetVisible(false);
   phone_.PhoneTypePos = 0;
   txtNTelVypis->SetText(QString());
@@ -176,10 +176,10 @@ void frmMain::NacistOtazku() {
   RevealTick();
   tmrZobrazeniOtazky->SetInterval(1000);
   tmrZobrazeniOtazky->Start();
-  if (!ResumedSlot.isEmpty()) {
-    QFile::remove(ResumedSlot);
-    rt.Log("resumed " + rt.JournalPath(ResumedSlot));
-    ResumedSlot.clear();
+  if (!resumedSlot_.isEmpty()) {
+    QFile::remove(resumedSlot_);
+    rt.Log("resumed " + rt.JournalPath(resumedSlot_));
+    resumedSlot_.clear();
   }
 }
 
@@ -225,10 +225,10 @@ constexpr int kRevealLastTick = kRevealSteps[std::size(kRevealSteps) - 1].tick;
 }  // namespace
 
 void frmMain::RevealTick() {
-  ++RevealTickCount;
+  ++revealTicks_;
   for (const RevealStep& step : kRevealSteps)
-    if (step.tick == RevealTickCount) (this->*step.shows)->SetVisible(true);
-  if (RevealTickCount == kRevealLastTick) {
+    if (step.tick == revealTicks_) (this->*step.shows)->SetVisible(true);
+  if (revealTicks_ == kRevealLastTick) {
     EnableInput();
     tmrZobrazeniOtazky->Stop();
   }
@@ -314,9 +314,9 @@ void frmMain::GenerateAudienceVote() {
   rt.Random().Randomize();
   std::array<bool, 4> shown{};
   for (size_t i = 0; i < 4; ++i) shown[i] = !fifty_.removed[i];
-  Vote.percent =
+  vote_.percent =
       DrawAudienceVote(Vars().frmMain.HodnotaOtazky, CurrentQuestion, fifty_.thisQuestion, shown, rt.Random());
-  ShowVote(Vote, {colNDivA, colNDivB, colNDivC, colNDivD}, {lblNDivA, lblNDivB, lblNDivC, lblNDivD});
+  ShowVote(vote_, {colNDivA, colNDivB, colNDivC, colNDivD}, {lblNDivA, lblNDivB, lblNDivC, lblNDivD});
 }
 
 void frmMain::HideAudienceGraph() {

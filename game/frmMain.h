@@ -107,9 +107,9 @@ class frmMain : public Screen {
   bool InputLocked = true;
   bool AnswerRight = false;
   int BlinkTick = 0;
-  int RevealTickCount = 0;
+  int revealTicks_ = 0;
   bool OutOfCompetition = false;
-  AnswerOutcome Outcome;  // of the answer locked last
+  AnswerOutcome outcome_;  // of the answer locked last
   // The 50:50 on this question: which answers it took (A ... D).
   struct FiftyFifty {
     bool thisQuestion = false;
@@ -137,8 +137,8 @@ class frmMain : public Screen {
     };
     Phase phase = Phase::None;
   } saveNotice_;
-  AudienceVote Vote;     // as the graph shows it
+  AudienceVote vote_;    // as the graph shows it
   bool Loading = false;  // inside the screen load, while the caller is still handing over
   // The slot of a resumed game; it goes once that game's first question is up.
-  QString ResumedSlot;
+  QString resumedSlot_;
 };

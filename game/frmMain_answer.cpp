@@ -42,32 +42,32 @@ void frmMain::LockAnswer() {
 
 void frmMain::EvaluateAnswer() {
   AnswerRight = ChosenLetter == CurrentQuestion.CorrectLetter;
-  Outcome = DecideAnswer(Vars().frmMain.HodnotaOtazky, AnswerRight, OutOfCompetition);
-  tmrZvuk->SetInterval(Outcome.suspenseMs);
+  outcome_ = DecideAnswer(Vars().frmMain.HodnotaOtazky, AnswerRight, OutOfCompetition);
+  tmrZvuk->SetInterval(outcome_.suspenseMs);
   tmrZvuk->Start();
 }
 
 void frmMain::ResultTick() {
   auto& v = Vars().frmMain;
-  if (Outcome.sound) {
-    WMP2->SetFileName(Path(QString::fromLatin1(Outcome.sound->path)));
+  if (outcome_.sound) {
+    WMP2->SetFileName(Path(QString::fromLatin1(outcome_.sound->path)));
     WMP2->Play();
-    if (Outcome.stopsMusic) WMP1->Stop();
-    if (Outcome.playsFade) {
+    if (outcome_.stopsMusic) WMP1->Stop();
+    if (outcome_.playsFade) {
       WMPfade->SetTop(0);
       WMPfade->Play();
     }
   }
   if (AnswerRight) {
     tmrBlik->Start();
-    if (Outcome.secured) v.HodnotaOtazkyShow = static_cast<int16_t>(*Outcome.secured);
+    if (outcome_.secured) v.HodnotaOtazkyShow = static_cast<int16_t>(*outcome_.secured);
     BlinkTickFired();
   } else {
     // A letter other than A ... D greens no bar.
     if (Image* right = BarOf(CurrentQuestion.CorrectLetter)) right->SetPicture(CurrentQuestion.CorrectLetter + "-Z");
-    if (Outcome.secured) v.HodnotaOtazkyShow = static_cast<int16_t>(*Outcome.secured);
+    if (outcome_.secured) v.HodnotaOtazkyShow = static_cast<int16_t>(*outcome_.secured);
     OutOfCompetition = true;
-    tmrCastka->SetInterval(Outcome.handOverMs);
+    tmrCastka->SetInterval(outcome_.handOverMs);
     tmrCastka->Start();
   }
   tmrZvuk->Stop();
@@ -87,7 +87,7 @@ void frmMain::BlinkTickFired() {
     case 2:
       if (bar) bar->SetPicture(letter + "-Z");
       tmrBlik->Stop();
-      tmrCastka->SetInterval(Outcome.handOverMs);
+      tmrCastka->SetInterval(outcome_.handOverMs);
       tmrCastka->Start();
       break;
     default:
@@ -97,7 +97,7 @@ void frmMain::BlinkTickFired() {
 
 void frmMain::HandOverTick() {
   const int step = Vars().frmMain.HodnotaOtazky;
-  frmAnim::Start(Screens(), {.action = Outcome.animation, .handBack = HAND_BACK(this, OziveniPoOdpovedi)});
+  frmAnim::Start(Screens(), {.action = outcome_.animation, .handBack = HAND_BACK(this, OziveniPoOdpovedi)});
   if (step == 15) OutOfCompetition = true;
   lblZadani->SetVisible(false);
   lblA->SetVisible(false);

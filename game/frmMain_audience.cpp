@@ -14,7 +14,7 @@ void frmMain::ClickAudience() {
   Rt().DoEvents();
   // The audience votes on the animation screen, which builds this graph and
   // hands back to OziveniPoNDiv.
-  frmAnim::Start(Screens(), {.action = Anim::Audience, .handBack = HAND_BACK(this, OziveniPoNDiv), .vote = Vote});
+  frmAnim::Start(Screens(), {.action = Anim::Audience, .handBack = HAND_BACK(this, OziveniPoNDiv), .vote = vote_});
   WMP1->Stop();
   imgNDiv->SetEnabled(false);
   imgNDiv->SetPointer(PointerShape::Default);
