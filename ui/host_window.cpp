@@ -69,6 +69,12 @@ void HostWindow::SetFullScreen(bool full) {
 
 void HostWindow::TopChanged(Screen* top) {
   shown_ = top;
+  // The window draws the scene itself (paintEvent), so the view's own
+  // bookkeeping of what needs repainting never settles: after its first
+  // request it would ask for no repaint again, and a screen would stand still
+  // until the next screen. Every change of the shown scene repaints it.
+  disconnect(sceneChanged_);
+  if (top) sceneChanged_ = connect(top->Scene(), &QGraphicsScene::changed, this, [this] { viewport()->update(); });
   if (timePaints_) {
     sinceTopChanged_.start();
     firstPaintDone_ = false;
@@ -97,6 +103,7 @@ void HostWindow::TopChanged(Screen* top) {
 void HostWindow::ScreenClosing(Screen* s) {
   if (shown_ == s) {
     shown_ = nullptr;
+    disconnect(sceneChanged_);
     setScene(nullptr);
   }
   if (pressedScreen_ == s) pressedScreen_ = nullptr;

@@ -50,5 +50,6 @@ class HostWindow : public QGraphicsView {
   bool timePaints_ = false;
   QElapsedTimer sinceTopChanged_;
   bool firstPaintDone_ = false;
-  QTimer sharpen_;  // repaints while pictures for this size are being drawn
+  QTimer sharpen_;                        // repaints while pictures for this size are being drawn
+  QMetaObject::Connection sceneChanged_;  // the shown scene's changes repaint the window
 };

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -259,6 +260,28 @@ class RealWindowTest : public QObject {
   // ---- F11 ----------------------------------------------------------------------------
   // The real window goes to full screen and back, whichever screen is up, and the
   // key reaches no screen: the name box being typed into takes nothing from it.
+  // What the player sees follows every change of the shown screen, not only
+  // the change of screen: the new-game panel opens over the menu and goes again.
+  void changesOnTheShownScreenReachTheWindow() {
+    WindowedProgram p;
+    frmMenu* menu = p.stage.Show<frmMenu>();
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    // Left of the menu panel, inside the new-game panel (pixels of the 1:1 window).
+    const QPoint left(130, 250);
+    const QColor navy(0, 0, 128);
+    const auto shown = [&p, left] {
+      return p.window->screen()->grabWindow(p.window->winId()).toImage().pixelColor(left);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shown().isValid() && shown() != navy, 10000);
+    p.Click(menu->lblNova, {1700, 200});
+    QVERIFY(menu->picSetNew->Visible());
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), navy, 10000);
+    p.Key(Qt::Key_Escape, {}, QStringLiteral("\x1b"));
+    QVERIFY(!menu->picSetNew->Visible());
+    QTRY_VERIFY_WITH_TIMEOUT(shown() != navy, 10000);
+  }
+
   void f11SwitchesTheWindow() {
     WindowedProgram p;
     auto modes = std::make_unique<RealDisplayModes>();
