@@ -98,6 +98,7 @@ void frmSplash::Load() {
   Picture2->BackColor = QColor(0, 0, 0);
   Timer1->Tag.clear();
   Timer1->Stop();
+  notice_ = {};
   Rt().SetAppPointer(AppPointer::Arrow);
 
   // Full screen: remember the desktop and switch to 640 x 480, once per run.
@@ -137,21 +138,25 @@ void frmSplash::Activate() {
 }
 
 void frmSplash::Timer1Tick() {
-  if (Timer1->Tag.isEmpty()) Timer1->Tag = QStringLiteral("A");
+  if (!notice_.promptShown) {
+    notice_.promptShown = true;
+    Timer1->Tag = QStringLiteral("A");
+  }
   Label2->SetVisible(true);
 }
 
 void frmSplash::KeyPress(int& ascii) {
   (void)ascii;
   // Until the prompt shows on this page a key does nothing.
-  if (Timer1->Tag != QLatin1String("A")) return;
-  if (Picture2->Visible()) {
+  if (!notice_.promptShown) return;
+  if (notice_.secondPage) {
     Screens().Show(Landmark::Menu);
     Close();
     return;
   }
   Picture2->SetVisible(true);
   Picture1->SetVisible(false);
+  notice_ = {.secondPage = true, .promptShown = false};
   Timer1->Tag.clear();
   Label2->SetVisible(false);
   Timer1->Stop();

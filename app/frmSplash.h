@@ -25,4 +25,11 @@ class frmSplash : public Screen {
 
  private:
   void Timer1Tick();
+
+  // Where the notice stands: its second page is up, and the prompt to go on
+  // has come (a key before it does nothing).
+  struct Notice {
+    bool secondPage = false;
+    bool promptShown = false;
+  } notice_;
 };

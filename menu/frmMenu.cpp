@@ -137,6 +137,7 @@ frmMenu::frmMenu(ProgramContext& context) : Screen(context, QStringLiteral("frmM
 
 void frmMenu::Load() {
   picSetNew->SetVisible(false);
+  newGameOpen_ = false;
   picMenu->SetVisible(true);
   // A missing menu.wav leaves the menu silent.
   WMPintro->SetLooping(true);
@@ -168,6 +169,7 @@ void frmMenu::NewGameClick() {
   txtJmeno->SelStart = static_cast<int>(txtJmeno->Text().size());
   ShowModeMark();
   picSetNew->SetVisible(true);
+  newGameOpen_ = true;
   Focus = txtJmeno;
   txtJmeno->Update();
 }
@@ -203,16 +205,17 @@ void frmMenu::NameChanged() {
 
 void frmMenu::KeyPress(int& ascii) {
   if (ascii == keys::kEsc) {
-    if (picSetNew->Visible()) {
+    if (newGameOpen_) {
       picMenu->SetVisible(true);
       picSetNew->SetVisible(false);
+      newGameOpen_ = false;
       ascii = 0;
     }
     return;
   }
   if (ascii == keys::kEnter) {
     ascii = 0;
-    if (picSetNew->Visible() && !TrimSpaces(txtJmeno->Text()).isEmpty()) StartGame();
+    if (newGameOpen_ && !TrimSpaces(txtJmeno->Text()).isEmpty()) StartGame();
   }
 }
 
@@ -262,20 +265,23 @@ void frmMenu::ContinueClick() {
   tmrNoSaved->SetInterval(1000);
   tmrNoSaved->Start();
   tmrNoSaved->Tag.clear();
+  noSaved_ = NoSaved::Up;
 }
 
 void frmMenu::NoSavedTick() {
-  if (tmrNoSaved->Interval() == 2500) {
+  if (noSaved_ == NoSaved::Dismissible) {
     tmrNoSaved->Stop();
     NoSavedClick();
     return;
   }
   tmrNoSaved->Tag = QStringLiteral("OK");
   tmrNoSaved->SetInterval(2500);
+  noSaved_ = NoSaved::Dismissible;
 }
 
 void frmMenu::NoSavedClick() {
-  if (tmrNoSaved->Tag != QLatin1String("OK")) return;
+  if (noSaved_ != NoSaved::Dismissible) return;
+  noSaved_ = NoSaved::None;
   picMenu->SetEnabled(true);
   picNoSaved->SetVisible(false);
   tmrNoSaved->Stop();

@@ -45,4 +45,9 @@ class frmMenu : public Screen {
   void RulesClick();
   void QuitClick();
   void Hover(Label* entry);
+
+  bool newGameOpen_ = false;  // the new-game panel is up
+  // The "nothing saved" notice: up, then (after a second) it may go on a click
+  // and goes by itself 2.5 s later.
+  enum class NoSaved { None, Up, Dismissible } noSaved_ = NoSaved::None;
 };

@@ -74,6 +74,7 @@ void frmSave::Load() {
   rows_.ListSlots();
   EnableRows(true);
   picBlock->SetVisible(false);
+  askingOverwrite_ = false;
   rows_.Busy = false;
   rows_.CurrentRow = -1;
   rows_.ShowAll(QStringLiteral("FF-M"));
@@ -94,6 +95,7 @@ void frmSave::RowClick(int row) {
       l->Update();
     }
     picBlock->SetVisible(true);
+    askingOverwrite_ = true;
     return;
   }
   SaveToSlot();
@@ -102,6 +104,7 @@ void frmSave::RowClick(int row) {
 void frmSave::AnswerOverwrite(bool overwrite) {
   EnableRows(true);
   picBlock->SetVisible(false);
+  askingOverwrite_ = false;
   if (overwrite) SaveToSlot();
 }
 
@@ -172,9 +175,9 @@ void frmSave::KeyPress(int& ascii) {
   ascii = 0;
   if (key == keys::kEsc) {
     LeaveWithoutSaving();
-  } else if (picBlock->Visible() && (key == 'A' || key == 'a')) {
+  } else if (askingOverwrite_ && (key == 'A' || key == 'a')) {
     AnswerOverwrite(true);
-  } else if (picBlock->Visible() && (key == 'N' || key == 'n')) {
+  } else if (askingOverwrite_ && (key == 'N' || key == 'n')) {
     AnswerOverwrite(false);
   }
 }

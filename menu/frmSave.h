@@ -33,4 +33,5 @@ class frmSave : public Screen {
 
   SlotRows rows_;
   saves::SavedGameRecord record_;
+  bool askingOverwrite_ = false;  // the "overwrite?" panel is up: A and N answer it
 };

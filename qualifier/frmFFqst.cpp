@@ -199,7 +199,7 @@ void frmFFqst::EndWithoutQuestions() {
 // ---- activation and the clock ------------------------------------------------------
 void frmFFqst::Activate() {
   // The screen becomes active again when the intro clip's screen closes.
-  if (Timer1->Tag == QLatin1String("X")) return;
+  if (introPlayed_) return;
   auto& rt = Rt();
   MediaPlayer1->SetFileName(rt.ProgramPath(sounds::kFf.path));
   MediaPlayer2->SetFileName(rt.ProgramPath(sounds::kFfInt.path));
@@ -210,6 +210,7 @@ void frmFFqst::Activate() {
   if (IsClosed()) return;
   Timer1->Start();
   Timer1->Tag = QStringLiteral("X");
+  introPlayed_ = true;
 }
 
 void frmFFqst::AnswersAppear() {

@@ -40,6 +40,7 @@ class frmFFqst : public Screen {
   ImageButton* ButtonForKey(int keyCode) const;
 
   bool Confirmed = false;
+  bool introPlayed_ = false;  // the intro runs once; the screen activates again after it
   qint64 ClockStart = 0;
   qint64 ClockEnd = 0;
   qbank::QualifierQuestionRecord Question;
