@@ -275,7 +275,7 @@ void frmMain::EnableInput() {
     l.icon->SetEnabled(available);
   }
   for (int i = 1; i <= 3; ++i) picMenu[i]->SetEnabled(true);
-  if (fifty_.thisQuestion) return;
+  if (fifty_.Taken()) return;
   lblA->SetVisible(true);
   lblB->SetVisible(true);
   lblC->SetVisible(true);
@@ -314,8 +314,7 @@ void frmMain::GenerateAudienceVote() {
   rt.Random().Randomize();
   std::array<bool, 4> shown{};
   for (size_t i = 0; i < 4; ++i) shown[i] = !fifty_.removed[i];
-  vote_.percent =
-      DrawAudienceVote(Vars().frmMain.HodnotaOtazky, CurrentQuestion, fifty_.thisQuestion, shown, rt.Random());
+  vote_.percent = DrawAudienceVote(Vars().frmMain.HodnotaOtazky, CurrentQuestion, fifty_.Taken(), shown, rt.Random());
   ShowVote(vote_, {colNDivA, colNDivB, colNDivC, colNDivD}, {lblNDivA, lblNDivB, lblNDivC, lblNDivD});
 }
 

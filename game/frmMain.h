@@ -112,8 +112,8 @@ class frmMain : public Screen {
   AnswerOutcome outcome_;  // of the answer locked last
   // The 50:50 on this question: which answers it took (A ... D).
   struct FiftyFifty {
-    bool thisQuestion = false;
     std::array<bool, 4> removed{};
+    bool Taken() const { return removed[0] || removed[1] || removed[2] || removed[3]; }
   } fifty_;
   QStringList RecentNumbers;
   // The phone call: where it stands, what the friend says and how far it is typed.

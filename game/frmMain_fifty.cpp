@@ -12,7 +12,6 @@ void frmMain::ClickFiftyFifty() {
   auto& v = Vars().frmMain;
   auto& rnd = Rt().Random();
   if (InputLocked || OutOfCompetition) return;
-  fifty_.thisQuestion = true;
   imgN5050->SetPicture("N-5050x");
   v.N5050 = kFalse;
   rnd.Randomize();
