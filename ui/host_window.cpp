@@ -1,12 +1,16 @@
 #include "ui/host_window.h"
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <cstdio>
+
+#include <xcb/xcb.h>
 
 #include "core/twips.h"
 #include "media/real_backend.h"
@@ -16,6 +20,24 @@
 #include "ui/surface.h"
 
 namespace {
+
+// The X server fills what a window shows before its program has drawn it (the
+// first mapped frame, the part a resize adds) from the window's background.
+// Qt leaves it unset, so those frames show what lay beneath, the window
+// manager's light frame among it, and a growing window keeps its old picture in
+// its top-left corner. Black, and the old picture dropped on every resize,
+// makes them black like the game.
+void BlackNativeBackground(QWidget* w) {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return;
+  xcb_connection_t* c = x11->connection();
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  if (!screen) return;
+  const uint32_t values[] = {screen->black_pixel, XCB_GRAVITY_BIT_FORGET};
+  xcb_change_window_attributes(c, static_cast<xcb_window_t>(w->winId()), XCB_CW_BACK_PIXEL | XCB_CW_BIT_GRAVITY,
+                               values);
+  xcb_flush(c);
+}
 
 int KeyCodeOf(const QKeyEvent* e) {
   const keys::Key* k = keys::OfQt(e->key());
@@ -33,6 +55,14 @@ HostWindow::HostWindow(Stage& stage, RealPointer* pointer) : stage_(stage), poin
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
   setBackgroundBrush(Qt::black);
+  // Whatever Qt paints itself before the screen is drawn (the frame around the
+  // view while the window changes its size, a window shown before its first
+  // paint) is black like the game, never the desktop's light grey.
+  QPalette black = palette();
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) black.setColor(role, Qt::black);
+  setPalette(black);
+  viewport()->setPalette(black);
+  setAutoFillBackground(true);
   setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
   setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
   setMouseTracking(true);
@@ -47,6 +77,7 @@ HostWindow::HostWindow(Stage& stage, RealPointer* pointer) : stage_(stage), poin
     viewport()->update();
   });
   resize(640, 480);
+  BlackNativeBackground(this);
 }
 
 HostWindow::~HostWindow() {
