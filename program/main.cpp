@@ -33,9 +33,11 @@ void OnSignal(int) {
   if (write(g_signalPipe[1], &c, 1) < 0) {
   }
 }
-const char kHelp[] =
+const char kUsage[] =
     "Usage: otazovna [--window | --fullscreen | --ask-display]\n"
-    "       otazovna -h | --help | --version\n"
+    "       otazovna -h | --help | --version\n";
+// What --help prints after the usage.
+const char kHelp[] =
     "\n"
     "A television-style quiz in Czech: fifteen questions to the top prize, three lifelines,\n"
     "walking away, saved games and a qualifier round.\n"
@@ -62,6 +64,40 @@ struct CommandLine {
   bool version = false;
   DisplayRequest display = DisplayRequest::Stored;
 };
+
+// Qt's own options (QGuiApplication and QApplication), which Qt takes from the line
+// itself; those in the first list take the next word as their value.
+const char* const kQtValueOptions[] = {"platform",    "platformpluginpath", "platformtheme", "plugin",
+                                       "display",     "geometry",           "title",         "name",
+                                       "style",       "stylesheet",         "session",       "qwindowgeometry",
+                                       "qwindowicon", "qwindowtitle",       "visual",        "qmljsdebugger"};
+const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "sync", "nograb", "dograb", "qwindowalwaysontop"};
+
+// The line without Qt's own options, so that the game's answer to the rest needs
+// no display: "-platform offscreen", "--style=Fusion" and the like go to Qt.
+QStringList WithoutQtOptions(const QStringList& arguments) {
+  QStringList rest;
+  for (int i = 0; i < arguments.size(); ++i) {
+    const QString& a = arguments.at(i);
+    if (i == 0 || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("--")) {
+      rest << a;
+      continue;
+    }
+    QString name = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
+    const bool joined = name.contains(QLatin1Char('='));
+    name = name.section(QLatin1Char('='), 0, 0);
+    bool qt = false;
+    for (const char* o : kQtValueOptions) {
+      if (name == QLatin1String(o)) {
+        qt = true;
+        if (!joined) ++i;  // and its value
+      }
+    }
+    for (const char* o : kQtFlagOptions) qt = qt || name == QLatin1String(o);
+    if (!qt) rest << a;
+  }
+  return rest;
+}
 
 CommandLine ReadCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
@@ -101,6 +137,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
 // Help or the version: printed, and the program ends.
 std::optional<int> Answer(const CommandLine& c) {
   if (c.help) {
+    std::fputs(kUsage, stdout);
     std::fputs(kHelp, stdout);
     return 0;
   }
@@ -127,9 +164,13 @@ void QuietTerminal() {
 int main(int argc, char** argv) {
   QStringList raw;
   for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
-  // Before any display is opened, when the whole line is the game's own.
-  if (const CommandLine early = ReadCommandLine(raw); early.ok)
-    if (const auto answered = Answer(early)) return *answered;
+  // Help, the version and a wrong line are answered before any display is opened.
+  const CommandLine line = ReadCommandLine(WithoutQtOptions(raw));
+  if (!line.ok) {
+    std::fprintf(stderr, "otazovna: %s (try --help)\n%s", qPrintable(line.error), kUsage);
+    return 2;
+  }
+  if (const auto answered = Answer(line)) return *answered;
   // MPEG-1 and AVI clips play through FFmpeg, without any other plugins.
   qputenv("QT_MEDIA_BACKEND", "ffmpeg");
   QuietTerminal();
@@ -137,12 +178,6 @@ int main(int argc, char** argv) {
   // The window's class and the desktop entry name the same program.
   QApplication::setApplicationName(QStringLiteral("Otazovna"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.otazovna.Otazovna"));
-  const CommandLine line = ReadCommandLine(QCoreApplication::arguments());
-  if (!line.ok) {
-    std::fprintf(stderr, "otazovna: %s (try --help)\n", qPrintable(line.error));
-    return 2;
-  }
-  if (const auto answered = Answer(line)) return *answered;
   frmStart2::Request = line.display;
   // The clips are small enough for any processor; FFmpeg's hardware decoders would
   // only open the X display again, and where it has no VDPAU driver (a Wayland

@@ -67,13 +67,19 @@ placeholder="$(grep -rIn '\(://\|@\)[A-Za-z0-9.-]*\(example\|localhost\|invalid\
 for help in -h --help; do
   "$prefix/bin/otazovna" "$help" | grep -q -- '--ask-display' || fail "$help"
 done
-# A wrong command line ends with a word on stderr, before any window.
-for wrong in --bogus "--window --fullscreen" stray; do
+# A wrong command line ends with status 2, a word and the usage on stderr, before any
+# window: without any display too.
+for wrong in --bogus "--window --fullscreen" stray "-platform offscreen --bogus"; do
   # shellcheck disable=SC2086
-  if QT_QPA_PLATFORM=offscreen "$prefix/bin/otazovna" $wrong >"$work/out" 2>"$work/err"; then
-    fail "otazovna $wrong was accepted"
-  fi
-  grep -q 'try --help' "$work/err" || fail "otazovna $wrong: $(cat "$work/err")"
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/otazovna" $wrong >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" = 2 ] || fail "otazovna $wrong ended with status $status: $(cat "$work/err")"
+  { grep -q 'try --help' "$work/err" && grep -q '^Usage: otazovna' "$work/err"; } || fail "otazovna $wrong: $(cat "$work/err")"
+done
+# Help and the version need no display either.
+for answer in --help --version; do
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/otazovna" "$answer" >"$work/out" 2>"$work/err" ||
+    fail "otazovna $answer without a display: $(cat "$work/err")"
 done
 
 chmod -R a-w "$prefix"
