@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QSet>
 #include <QThreadPool>
+#include <QWaitCondition>
 #include <cmath>
 #include <functional>
 
@@ -75,9 +76,11 @@ qint64 BytesOf(const QImage& img) {
   return img.sizeInBytes();
 }
 
+qint64 g_budget = kPictureCacheBudget;
+
 // Drops the least recently used pictures until `incoming` more bytes fit.
 void MakeRoom(qint64 incoming) {
-  while (!g_sized.isEmpty() && g_sizedBytes + incoming > kPictureCacheBudget) {
+  while (!g_sized.isEmpty() && g_sizedBytes + incoming > g_budget) {
     auto oldest = g_sized.begin();
     for (auto it = g_sized.begin(); it != g_sized.end(); ++it)
       if (it->used < oldest->used) oldest = it;
@@ -234,16 +237,50 @@ QImage PictureAt(const QString& source, QSize device, QRect part, PictureWait wa
   return img;
 }
 
+namespace {
+// Signalled whenever a picture drawn on a worker thread has landed.
+QMutex g_landedLock;
+QWaitCondition g_landed;
+}  // namespace
+
 void DrawQueuedPictures() {
   QMutexLocker lock(&g_lock);
   for (const SizedJob& job : std::as_const(g_queued))
     QThreadPool::globalInstance()->start([job] {
       const QImage img = DrawSized(job);
-      QMutexLocker lock(&g_lock);
-      g_drawing.remove(job.cacheKey);
-      Keep(job.cacheKey, img);
+      {
+        QMutexLocker lock(&g_lock);
+        g_drawing.remove(job.cacheKey);
+        Keep(job.cacheKey, img);
+      }
+      QMutexLocker landed(&g_landedLock);
+      g_landed.wakeAll();
     });
   g_queued.clear();
+}
+
+void DrawPicturesNow() {
+  DrawQueuedPictures();
+  // Every drawing ends by itself; the wait wakes with each one that lands.
+  QMutexLocker landed(&g_landedLock);
+  for (;;) {
+    {
+      QMutexLocker lock(&g_lock);
+      if (g_drawing.isEmpty()) return;
+    }
+    g_landed.wait(&g_landedLock, 50);
+  }
+}
+
+void FitPictureCacheTo(QSize output) {
+  const qint64 surface = qint64(std::max(0, output.width())) * std::max(0, output.height()) * 4;
+  QMutexLocker lock(&g_lock);
+  g_budget = std::max(kPictureCacheBudget, surface * 5 / 2);
+}
+
+qint64 PictureCacheBudget() {
+  QMutexLocker lock(&g_lock);
+  return g_budget;
 }
 
 bool PicturesBeingDrawn() {

@@ -33,18 +33,28 @@ QString PictureSource(const QImage& img);
 // output), or only the window `part` of it (in those pixels; empty: all of
 // it). 32-bit opaque. The ladder ("S00" ... "S15") ends where the question bar
 // in front of it begins (its foot is never shown at a size). Kept in a cache of the most recently used ones, at most
-// kPictureCacheBudget bytes; a size not asked for lately drops out of it.
+// PictureCacheBudget() bytes; a size not asked for lately drops out of it.
 // Null for an unknown source or an empty size.
 // Later: a null image comes back at once for a picture not in the cache yet,
 // and it is queued; DrawQueuedPictures draws the queue on worker threads
 // (the window starts them once its paint is done, so they do not slow it).
-// Ask again while PicturesBeingDrawn. The window's first paint of a screen
-// takes the smoothly enlarged 1:1 picture meanwhile.
+// Ask again while PicturesBeingDrawn. The window first asks for every picture
+// of a paint this way, has them drawn side by side (DrawPicturesNow) and only
+// then paints, so nothing is ever shown enlarged.
 enum class PictureWait { Draw, Later };
 QImage PictureAt(const QString& source, QSize device, QRect part = {}, PictureWait wait = PictureWait::Draw);
 void DrawQueuedPictures();
 bool PicturesBeingDrawn();
+// Draws the queue on the worker threads and returns once every picture asked
+// for Later is in the cache (those an earlier paint started included).
+void DrawPicturesNow();
+// The cache holds at least kPictureCacheBudget bytes, and for a large output two
+// and a half times its pixels, so that every picture of one screen fits at once
+// (a background alone takes 99.5 MB at 7680 x 4320). The window sets it from
+// its size in device pixels.
 inline constexpr qint64 kPictureCacheBudget = 56ll * 1024 * 1024;
+void FitPictureCacheTo(QSize output);
+qint64 PictureCacheBudget();
 // What the cache holds now, in bytes of picture data, and how many pictures
 // were drawn for it so far (for measuring).
 qint64 PictureCacheBytes();

@@ -160,13 +160,24 @@ void HostWindow::resizeEvent(QResizeEvent* e) {
 void HostWindow::paintEvent(QPaintEvent*) {
   // The same drawing as the driver's screenshots: the surface fitted on whole
   // pixels, every picture drawn at the size it is shown at, black bars around.
-  // Pictures not drawn at this size yet stand in enlarged for a moment; the
-  // window looks again until they are all in.
+  // A screen is sharp from its first frame: a first pass onto a single pixel
+  // finds the pictures not drawn at this size yet, the worker threads draw them
+  // side by side, and the window paints once they are in. Until then the
+  // window keeps showing its last frame.
+  const qreal dpr = viewport()->devicePixelRatioF();
+  res::FitPictureCacheTo((QSizeF(viewport()->size()) * dpr).toSize());
+  {
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDevicePixelRatio(dpr);
+    QPainter p(&probe);
+    if (RenderScreen(shown_, p, viewport()->size(), PictureTiming::Later) > 0) res::DrawPicturesNow();
+  }
   int stoodIn = 0;
   {
     QPainter p(viewport());
     stoodIn = RenderScreen(shown_, p, viewport()->size(), PictureTiming::Later);
   }
+  // A picture the cache had to give up meanwhile comes a frame later.
   if (stoodIn > 0) {
     res::DrawQueuedPictures();
     if (!sharpen_.isActive()) sharpen_.start();
