@@ -1,5 +1,6 @@
 #include "app/frmAnim.h"
 
+#include "core/clip_frames.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
@@ -106,9 +107,12 @@ void frmAnim::Load() {
 
   const AnimAction* a = Find(action_);
   WMPanim->SetRate(a ? a->rate : 1.0);
-  // The clips take their own frame size: a 640 x 480 clip fills the screen.
+  // The clips take their own frame size: a 640 x 480 clip fills the screen, and
+  // so does the game's own, made at twice that.
   WMPanim->AutoSize = true;
   WMPanim2->AutoSize = true;
+  WMPanim->DesignFrame = clip_frames::kFull;
+  WMPanim2->DesignFrame = clip_frames::kFull;
   WMPanim->Move(0, 0, WMPanim->Width(), WMPanim->Height());
   WMPanim2->Move(0, 10000, WMPanim2->Width(), WMPanim2->Height());
   picAnim->Move(0, 0, WidthTw(), HeightTw());

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "base/spaces.h"
+#include "core/clip_frames.h"
 #include "core/prizes.h"
 #include "core/savedgame.h"
 #include "game/audience_vote.h"
@@ -40,6 +41,7 @@ void frmMain::Load() {
   auto& v = Vars().frmMain;
   // The countdown clip of the phone call is prepared out of sight.
   WMP3->AutoSize = true;
+  WMP3->DesignFrame = clip_frames::kCountdown;
   WMP3->SetTop(-2500);
   WMP3->SetFileName(Clip(clips::kOdpocet));
   WMP3->Play();
@@ -49,6 +51,7 @@ void frmMain::Load() {
   picFade->Move(870, 315, 5100, 2865);
   picFade->SetVisible(false);
   WMPfade->AutoSize = true;
+  WMPfade->DesignFrame = clip_frames::kFade;
   WMPfade->Move(0, 0, WMPfade->Width(), WMPfade->Height());
 
   picUlozeni->SetVisible(false);

@@ -357,7 +357,11 @@ void MediaPlayer::SetFileName(const QString& absolutePath) {
   const bool exists = verdict.isEmpty();
   rt.Log(QStringLiteral("file %1.%2 %3%4").arg(screen_->Name(), FullName(), rt.JournalPath(absolutePath), verdict));
   if (AutoSize && exists) {
-    const QSize s = media::FrameSize(absolutePath);
+    QSize s = media::FrameSize(absolutePath);
+    const QSize d = DesignFrame;
+    if (!d.isEmpty() && !s.isEmpty() && s.width() % d.width() == 0 && s.height() % d.height() == 0 &&
+        s.width() / d.width() == s.height() / d.height())
+      s = d;
     if (!s.isEmpty()) Move(left_, top_, s.width() * kTwipsPerPixel, s.height() * kTwipsPerPixel);
   }
   backend_->SetFile(exists ? absolutePath : QString());

@@ -7,6 +7,7 @@
 #include <QGraphicsItem>
 #include <QImage>
 #include <QPainterPath>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -240,6 +241,9 @@ class MediaPlayer : public Control {
   double Rate() const { return rate_; }
   void SetLooping(bool loop);
   bool AutoSize = false;
+  // The size the game's own clip for this player is drawn for: a clip made at a
+  // whole multiple of it is shown at it, any other clip at its own frame size.
+  QSize DesignFrame;
   void Move(double left, double top, double width, double height) override;
   void SetVisible(bool v) override;
   QString DumpExtra() const override;

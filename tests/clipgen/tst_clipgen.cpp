@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 #include "resources/bitmaps.h"
 
 namespace {
@@ -106,13 +108,14 @@ class TestClipgen : public QObject {
   }
 
   // Each clip against what its screen needs: the animation screen's end timer
-  // (at the clip's playback rate), the size of the place it is shown in.
+  // (at the clip's playback rate), twice the size of the place it is shown in
+  // (a full-screen display need not blow it up).
   void clips_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<double>("minSeconds");
     QTest::addColumn<bool>("ownSound");
-    const QSize full(640, 480), fade(336, 192);
+    const QSize full(1280, 960), fade(672, 384);
     QTest::newRow("aud") << "aud" << full << 16.0 << false;
     QTest::newRow("ex") << "ex" << full << 7.2 << false;
     QTest::newRow("fade1") << "fade1" << fade << 2.0 << false;
@@ -122,7 +125,7 @@ class TestClipgen : public QObject {
     QTest::newRow("lights-r2") << "lights-r2" << full << 3.6 << false;
     QTest::newRow("lights-r3") << "lights-r3" << full << 3.6 << false;
     QTest::newRow("lights-st at 0.8") << "lights-st" << full << 5.7 << false;
-    QTest::newRow("odpocet, thirty seconds in the band") << "odpocet" << QSize(120, 192) << 30.0 << false;
+    QTest::newRow("odpocet, thirty seconds in the band") << "odpocet" << QSize(240, 384) << 30.0 << false;
     QTest::newRow("r1") << "r1" << full << 4.0 << false;
     QTest::newRow("r23 at 0.8") << "r23" << full << 4.6 << false;
     QTest::newRow("r4 with its fanfare") << "r4" << full << 19.8 << true;
@@ -159,6 +162,14 @@ class TestClipgen : public QObject {
     QVERIFY(!QFile::exists(Clip(name) + ".part"));
   }
 
+  // The whole folder of clips stays small enough to hand around.
+  void gfxFolderAtMostSixtyMegabytes() {
+    NeedClips();
+    qint64 bytes = 0;
+    for (const QFileInfo& f : QDir(made_.filePath(QStringLiteral("gfx"))).entryInfoList(QDir::Files)) bytes += f.size();
+    QVERIFY2(bytes > 0 && bytes <= 60ll * 1000 * 1000, qPrintable(QStringLiteral("gfx/ holds %1 bytes").arg(bytes)));
+  }
+
   void gfxIniSaysMpeg() {
     NeedClips();
     QFile f(made_.filePath(QStringLiteral("gfx.ini")));
@@ -184,7 +195,8 @@ class TestClipgen : public QObject {
     const QImage first = FrameAt(clip, 0, QStringLiteral("first%1").arg(which));
     const QImage late = FrameAt(clip, 2.0, QStringLiteral("late%1").arg(which));
     QVERIFY(!first.isNull() && !late.isNull());
-    const double diff = MeanDifference(first, still);
+    const double diff =
+        MeanDifference(first.scaled(still.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), still);
     QVERIFY2(diff < 6.0, qPrintable(QStringLiteral("first frame differs from the still by %1").arg(diff)));
     QVERIFY2(MeanLight(late) > MeanLight(still) + 8,
              qPrintable(QStringLiteral("no lights: %1 against %2").arg(MeanLight(late)).arg(MeanLight(still))));
@@ -196,11 +208,16 @@ class TestClipgen : public QObject {
     const QImage start = FrameAt(Clip("odpocet"), 0.5, "cd-start");
     const QImage end = FrameAt(Clip("odpocet"), 28.5, "cd-end");
     QVERIFY(!start.isNull() && !end.isNull());
+    // Warm pixels on the ring's band (radius 44 round 60, 74 of the 120 x 192 design,
+    // the number inside it left out), at whatever size the clip was made.
     auto warm = [](const QImage& img) {
       int n = 0;
       const QImage x = img.convertToFormat(QImage::Format_RGB32);
+      const double k = x.width() / 120.0;
       for (int j = 0; j < x.height(); ++j)
         for (int i = 0; i < x.width(); ++i) {
+          const double d = std::hypot(i / k - 60, j / k - 74);
+          if (d < 38 || d > 50) continue;
           const QRgb c = x.pixel(i, j);
           if (qRed(c) > 150 && qBlue(c) < 110) ++n;  // gold, orange or red ring
         }

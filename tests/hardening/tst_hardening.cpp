@@ -552,8 +552,8 @@ class tst_hardening : public QObject {
     // start, which a reading of the header bytes took for a 1 x 7 picture.
     QTest::newRow("the countdown, MPEG-4 in AVI")
         << QStringLiteral(COUNTDOWN_AVI) << "x.avi" << 0 << true << QSize(120, 192);
-    QTest::newRow("a built full-screen clip") << Built("ex.mpg") << "x.mpg" << 0 << true << QSize(640, 480);
-    QTest::newRow("a built clip with a sound") << Built("r4.mpg") << "x.mpg" << 0 << true << QSize(640, 480);
+    QTest::newRow("a built full-screen clip") << Built("ex.mpg") << "x.mpg" << 0 << true << QSize(1280, 960);
+    QTest::newRow("a built clip with a sound") << Built("r4.mpg") << "x.mpg" << 0 << true << QSize(1280, 960);
     QTest::newRow("a sound") << "sound"
                              << "x.wav" << 0 << true << QSize();
     QTest::newRow("a cut clip") << countdown << "x.mpg" << 100 << false << QSize();

@@ -361,6 +361,8 @@ void LifelinesTest::countdownTakesTheClipsFrameSize_data() {
   const QString ownSize = "left=2520 top=225 width=1800 height=2880";
   QTest::newRow("MPEG") << "mpg" << mpeg << 0 << ownSize;
   QTest::newRow("MPEG-4 in AVI") << "avi" << QStringLiteral(COUNTDOWN_AVI) << 0 << ownSize;
+  // The game's own, made at 240 x 384, takes the same place at the same size.
+  QTest::newRow("the built clip at twice its size") << "mpg" << QStringLiteral(BUILT_COUNTDOWN) << 0 << ownSize;
   // A clip the probe refuses keeps the player's own size.
   QTest::newRow("a cut clip") << "mpg" << mpeg << 100 << "left=2520 top=465 width=9600 height=2400";
 }

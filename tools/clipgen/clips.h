@@ -12,12 +12,16 @@
 namespace clipgen {
 
 constexpr int kFps = 25;
+// Every clip is drawn and encoded at this many times its design size, so that a
+// full-screen display does not have to blow it up; the game shows it at its
+// design size (a 640 x 480 clip at 1280 x 960 pixels).
+constexpr int kScale = 2;
 
 struct Frame {
   int index = 0;      // 0, 1, 2 ...
   double t = 0;       // seconds from the clip's start
   double length = 0;  // the clip's length in seconds
-  int w = 0, h = 0;   // picture size
+  int w = 0, h = 0;   // picture size at the design size (the painter is scaled by kScale)
 };
 
 // One clip's drawing; built when the clip is made so that its still parts can
@@ -30,9 +34,9 @@ class Scene {
 
 struct ClipSpec {
   QString name;    // file name without ".mpg"
-  QSize size;      // picture size, both sides even
+  QSize size;      // design size, both sides even; the file has kScale times as many pixels a side
   double seconds;  // length of the picture
-  int quality;     // -q:v for the encoder, 2 (finest) ... 4
+  int quality;     // -q:v for the encoder, 2 (finest) ... 8
   std::function<std::unique_ptr<Scene>()> make;
   // The clip's own sound, or nothing for a silent clip: 16-bit stereo samples
   // at kAudioRate, interleaved.

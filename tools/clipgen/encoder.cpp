@@ -36,7 +36,7 @@ EncodeResult EncodeClip(const ClipSpec& clip, const QString& ffmpeg, const QStri
     }
   }
 
-  const int w = clip.size.width(), h = clip.size.height();
+  const int w = clip.size.width() * kScale, h = clip.size.height() * kScale;
   QStringList args = {"-hide_banner",
                       "-nostdin",
                       "-loglevel",
@@ -106,12 +106,13 @@ EncodeResult EncodeClip(const ClipSpec& clip, const QString& ffmpeg, const QStri
       QPainter p(&img);
       p.setRenderHint(QPainter::Antialiasing);
       p.setRenderHint(QPainter::TextAntialiasing);
+      p.scale(kScale, kScale);
       Frame f;
       f.index = i;
       f.t = static_cast<double>(i) / kFps;
       f.length = clip.seconds;
-      f.w = w;
-      f.h = h;
+      f.w = clip.size.width();
+      f.h = clip.size.height();
       scene->Draw(p, f);
     }
     // Every frame starts black and opaque, so the bytes go to ffmpeg as they are.

@@ -87,7 +87,8 @@ int RunGenerator(int argc, char** argv, const std::vector<ClipSpec>& recipes) {
   const Plan& clips = *plan;
   if (cli.isSet(listOpt)) {
     for (const auto* c : clips)
-      std::printf("%s %dx%d %.1f s\n", qPrintable(c->name), c->size.width(), c->size.height(), c->seconds);
+      std::printf("%s %dx%d %.1f s\n", qPrintable(c->name), c->size.width() * kScale, c->size.height() * kScale,
+                  c->seconds);
     return 0;
   }
   if (cli.positionalArguments().size() != 1) {
@@ -156,8 +157,8 @@ int RunGenerator(int argc, char** argv, const std::vector<ClipSpec>& recipes) {
     Say(QStringLiteral("  %1.mpg  %2 frames, %3x%4, %5 ms")
             .arg(clip.name)
             .arg(r.frames)
-            .arg(clip.size.width())
-            .arg(clip.size.height())
+            .arg(clip.size.width() * kScale)
+            .arg(clip.size.height() * kScale)
             .arg(one.elapsed()));
   }
   Say(QStringLiteral("otazovna-clipgen: done in %1 s%2")

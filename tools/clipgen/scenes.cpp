@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "clips.h"
+#include "core/clip_frames.h"
 #include "core/prizes.h"
 #include "resources/bitmaps.h"
 #include "resources/fonts.h"
@@ -720,21 +721,28 @@ std::function<std::unique_ptr<Scene>()> Make(A... args) {
 }  // namespace
 
 QImage FadeStill(int which) {
-  QImage still = res::NamedBitmap(QStringLiteral("FADE%1").arg(which));
-  if (still.isNull()) still = StudioBackdrop(336, 191);  // keeps the clip in the studio's look
+  const QImage named = res::NamedBitmap(QStringLiteral("FADE%1").arg(which));
+  // Drawn again at the clip's own pixels, as the game draws the still at a size.
+  QImage still = named.isNull() ? QImage() : res::PictureAt(res::PictureSource(named), named.size() * kScale);
+  if (still.isNull()) still = StudioBackdrop(336 * kScale, 191 * kScale);  // keeps the clip in the studio's look
   still = still.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  QImage out(still.width(), still.height() + (still.height() % 2), QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&out);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(0, 0, still);
-  if (out.height() > still.height())  // repeat the last row to reach an even height
-    p.drawImage(QRect(0, still.height(), still.width(), 1), still, QRect(0, still.height() - 1, still.width(), 1));
+  const int rows = still.height() / kScale;
+  QImage out(still.width(), (rows + rows % 2) * kScale, QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter p(&out);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, still);
+    if (out.height() > still.height())  // repeat the last row to reach an even height
+      p.drawImage(QRect(0, still.height(), still.width(), out.height() - still.height()), still,
+                  QRect(0, still.height() - 1, still.width(), 1));
+  }
+  out.setDevicePixelRatio(kScale);
   return out;
 }
 
 const std::vector<ClipSpec>& AllClips() {
   static const std::vector<ClipSpec> clips = [] {
-    const QSize full(640, 480);
+    const QSize full = clip_frames::kFull;
     const QSize fade = [] {
       const QImage s = res::NamedBitmap(QStringLiteral("FADE1"));
       const QSize z = s.isNull() ? QSize(336, 191) : s.size();
@@ -748,12 +756,12 @@ const std::vector<ClipSpec>& AllClips() {
     v.push_back({"fade3", fade, 3.0, 2, Make<StudioFade>(3), {}});
     v.push_back({"ff-int", full, 3.9, 3, Make<QualifierIntro>(), {}});
     v.push_back({"lights-r2", full, 3.9, 3, Make<RightLights>(false), {}});
-    v.push_back({"lights-r3", full, 3.9, 3, Make<RightLights>(true), {}});
-    v.push_back({"lights-st", full, 6.0, 3, Make<LightShow>(), {}});
-    v.push_back({"odpocet", QSize(120, 192), 30.8, 3, Make<Countdown>(), {}});
+    v.push_back({"lights-r3", full, 3.9, 4, Make<RightLights>(true), {}});
+    v.push_back({"lights-st", full, 6.0, 4, Make<LightShow>(), {}});
+    v.push_back({"odpocet", clip_frames::kCountdown, 30.8, 3, Make<Countdown>(), {}});
     v.push_back({"r1", full, 4.4, 3, Make<RightSmall>(), {}});
-    v.push_back({"r23", full, 5.0, 3, Make<RightMiddle>(), {}});
-    v.push_back({"r4", full, 20.4, 4, Make<TopPrize>(), [] { return CelebrationSound(20.4); }});
+    v.push_back({"r23", full, 5.0, 4, Make<RightMiddle>(), {}});
+    v.push_back({"r4", full, 20.4, 8, Make<TopPrize>(), [] { return CelebrationSound(20.4); }});
     v.push_back({"tel", full, 4.0, 3, Make<PhoneCall>(), {}});
     return v;
   }();
