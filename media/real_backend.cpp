@@ -2,20 +2,15 @@
 #include "core/twips.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QGraphicsVideoItem>
 #include <QKeyEvent>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
 
+#include "media/av_stack.h"
 #include "media/probe.h"
 
 // ---- time --------------------------------------------------------------------
@@ -91,66 +86,38 @@ QDateTime RealCalendar::Now() {
 }
 
 // ---- media -------------------------------------------------------------------
-namespace {
-
-class QtPlayer : public PlayerBackend {
- public:
-  QtPlayer(QGraphicsItem* parentItem) {
-    // Without any audio device the sound is skipped (the clip still shows).
-    if (!QMediaDevices::defaultAudioOutput().isNull()) player_.setAudioOutput(&audio_);
-    if (parentItem) {
-      video_ = new QGraphicsVideoItem(parentItem);
-      video_->setAspectRatioMode(Qt::IgnoreAspectRatio);
-      video_->setZValue(-1);
-      player_.setVideoOutput(video_);
-    }
-    // A file that cannot be played is skipped silently.
-    QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_, [this] { player_.stop(); });
-  }
-  ~QtPlayer() override {
-    player_.stop();
-    player_.setVideoOutput(static_cast<QObject*>(nullptr));
-    delete video_;
-  }
-  void SetFile(const QString& path) override {
-    player_.stop();
-    player_.setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
-    hasFile_ = !path.isEmpty();
-  }
-  void Play() override {
-    if (!hasFile_) return;
-    if (player_.mediaStatus() == QMediaPlayer::EndOfMedia) player_.setPosition(0);
-    player_.play();
-  }
-  void Stop() override { player_.stop(); }
-  void SetRate(double r) override { player_.setPlaybackRate(r); }
-  void SetLooping(bool loop) override { player_.setLoops(loop ? QMediaPlayer::Infinite : 1); }
-  void Place(double, double, double w, double h) override {
-    if (video_) video_->setSize(QSizeF(w, h));
-  }
-  void SetVisibleClip(bool v) override {
-    if (video_) video_->setVisible(v);
-  }
-
- private:
-  QMediaPlayer player_;
-  QAudioOutput audio_;
-  QGraphicsVideoItem* video_ = nullptr;
-  bool hasFile_ = false;
-};
-
-}  // namespace
-
 RealMedia::RealMedia() = default;
 RealMedia::~RealMedia() = default;
 
+namespace {
+
+// Without the media module nothing plays; the screens go on as with a missing file.
+class SilentPlayer : public PlayerBackend {
+ public:
+  void SetFile(const QString&) override {}
+  void Play() override {}
+  void Stop() override {}
+  void SetRate(double) override {}
+  void SetLooping(bool) override {}
+  void Place(double, double, double, double) override {}
+  void SetVisibleClip(bool) override {}
+};
+
+std::unique_ptr<PlayerBackend> NewPlayer(QGraphicsItem* parentItem) {
+  const media::AvStack* av = media::Av();
+  if (!av) return std::make_unique<SilentPlayer>();
+  return av->createPlayer(parentItem);
+}
+
+}  // namespace
+
 std::unique_ptr<PlayerBackend> RealMedia::CreatePlayer(const QString&, QGraphicsItem* parentItem) {
-  return std::make_unique<QtPlayer>(parentItem);
+  return NewPlayer(parentItem);
 }
 
 void RealMedia::PlaySoundAsync(const QString& absolutePath) {
   // One system sound at a time: a new one replaces the one still playing.
-  if (!systemSound_) systemSound_ = std::make_unique<QtPlayer>(nullptr);
+  if (!systemSound_) systemSound_ = NewPlayer(nullptr);
   systemSound_->Stop();
   if (!Playable(absolutePath)) return;
   systemSound_->SetFile(absolutePath);

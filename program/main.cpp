@@ -10,10 +10,6 @@
 #include <cstdio>
 #include <optional>
 
-extern "C" {
-#include <libavutil/log.h>
-}
-
 #include "app/frmStart2.h"
 #include "base/files.h"
 #include "media/display.h"
@@ -150,13 +146,12 @@ std::optional<int> Answer(const CommandLine& c) {
 
 // A normal run says nothing on the terminal: no decoder probing, no Qt debug lines.
 // Rules in QT_LOGGING_RULES are read after these, so they bring the messages back;
-// with them set, the start leaves FFmpeg's level as it is.
+// with them set, the media module leaves FFmpeg's level as it is.
 void QuietTerminal() {
   QLoggingCategory::setFilterRules(
       QStringLiteral("*.debug=false\n"
                      "*.info=false\n"
                      "qt.multimedia*.warning=false\n"));
-  if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) av_log_set_level(AV_LOG_QUIET);
 }
 
 }  // namespace

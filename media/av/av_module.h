@@ -1,0 +1,15 @@
+#pragma once
+// Inside the media module: the FFmpeg probe and the Qt Multimedia player.
+#include <QGraphicsItem>
+#include <QString>
+#include <memory>
+
+#include "media/probe.h"
+#include "media/services.h"
+
+namespace media_av {
+
+media::ProbeResult Probe(const QString& path);
+std::unique_ptr<PlayerBackend> CreatePlayer(QGraphicsItem* parentItem);
+
+}  // namespace media_av
