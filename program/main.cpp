@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
+#include <QThreadPool>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -180,7 +181,13 @@ int main(int argc, char** argv) {
   // Qt holds its own connection by now; nothing else of the game needs the name.
   qunsetenv("DISPLAY");
   res::LoadBundledFonts();
-  QApplication::setWindowIcon(res::ProgramIcon());
+  // The icon (seven sizes of the emblem, about 20 ms of drawing) is drawn beside
+  // the first screen, not before it; every window takes it from the application.
+  QThreadPool::globalInstance()->start([] {
+    res::ProgramIconImages();
+    QMetaObject::invokeMethod(
+        qApp, [] { QApplication::setWindowIcon(res::ProgramIcon()); }, Qt::QueuedConnection);
+  });
 
   auto pointer = std::make_unique<RealPointer>();
   RealPointer* pointerRaw = pointer.get();

@@ -308,7 +308,7 @@ QCursor ArrowCursor() {
   return QCursor(QPixmap::fromImage(ArrowImage()), art::kArrowHotX, art::kArrowHotY);
 }
 
-QIcon ProgramIcon() {
+QList<QImage> ProgramIconImages() {
   if (!CanDraw()) return {};
   QMutexLocker lock(&g_lock);
   static QList<QImage> sizes;
@@ -316,8 +316,12 @@ QIcon ProgramIcon() {
     LoadBundledFonts();
     for (int size : {16, 24, 32, 48, 64, 128, 256}) sizes.append(art::Emblem(size));
   }
+  return sizes;
+}
+
+QIcon ProgramIcon() {
   QIcon icon;
-  for (const QImage& img : sizes) icon.addPixmap(QPixmap::fromImage(img));
+  for (const QImage& img : ProgramIconImages()) icon.addPixmap(QPixmap::fromImage(img));
   return icon;
 }
 

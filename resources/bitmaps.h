@@ -65,5 +65,8 @@ qint64 PicturesDrawnAtSize();
 QCursor ArrowCursor();
 QImage ArrowImage();
 QIcon ProgramIcon();
+// The icon's sizes as images, which a worker thread may draw (ProgramIcon
+// takes them from here).
+QList<QImage> ProgramIconImages();
 
 }  // namespace res

@@ -50,7 +50,6 @@ HostWindow::HostWindow(Stage& stage, RealPointer* pointer) : stage_(stage), poin
   stage_.SetHost({[this](Screen* top) { TopChanged(top); }, [this](Screen* s) { ScreenClosing(s); }});
   setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
   setWindowTitle(QStringLiteral("Otazovna"));
-  setWindowIcon(res::ProgramIcon());
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
