@@ -15,7 +15,8 @@ namespace media {
 // What the module gives the game.
 struct AvStack {
   std::unique_ptr<PlayerBackend> (*createPlayer)(QGraphicsItem* parentItem);
-  ProbeResult (*probe)(const QString& path);
+  // `ending` says whether the program is ending; a probe then stops at once.
+  ProbeResult (*probe)(const QString& path, bool (*ending)());
 };
 
 // The module, loaded on first use; null when it cannot be loaded, and then no

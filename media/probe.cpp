@@ -7,13 +7,14 @@
 
 #include "base/files.h"
 #include "media/av_stack.h"
+#include "media/end_request.h"
 #include "media/services.h"
 
 namespace media {
 
 ProbeResult Probe(const QString& path) {
   const AvStack* av = Av();
-  return av ? av->probe(path) : ProbeResult{};
+  return av ? av->probe(path, [] { return EndRequested(); }) : ProbeResult{};
 }
 
 bool ProbePlayable(const QString& path) {
@@ -40,6 +41,8 @@ ProbeResult CachedProbe(const QString& path) {
     if (it != cache.cend() && it->size == size && it->modified == modified) return it->result;
   }
   const ProbeResult result = Probe(path);
+  // A probe cut short by the end of the program says nothing of the file.
+  if (EndRequested()) return result;
   QMutexLocker hold(&lock);
   cache.insert(path, {size, modified, result});
   return result;

@@ -9,7 +9,7 @@
 
 namespace media_av {
 
-media::ProbeResult Probe(const QString& path);
+media::ProbeResult Probe(const QString& path, bool (*ending)());
 std::unique_ptr<PlayerBackend> CreatePlayer(QGraphicsItem* parentItem);
 
 }  // namespace media_av

@@ -14,6 +14,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 
 #include <QDateTime>
@@ -27,6 +28,13 @@ extern "C" {
 namespace media_av {
 
 namespace {
+
+// The game's note that the program is ending, handed over with each probe.
+std::atomic<bool (*)()> g_ending{nullptr};
+bool EndRequested() {
+  bool (*ending)() = g_ending.load();
+  return ending && ending();
+}
 
 // Enough packets to reach the first picture of any sane clip.
 constexpr int kPacketBudget = 400;
@@ -59,6 +67,7 @@ struct Source {
 
 int ReadSource(void* opaque, uint8_t* buf, int n) {
   auto* src = static_cast<Source*>(opaque);
+  if (EndRequested()) return AVERROR_EXIT;  // the program is ending: no verdict is needed
   if (src->readLeft <= 0) return AVERROR_EOF;
   const size_t want = static_cast<size_t>(std::min<qint64>(n, src->readLeft));
   for (;;) {
@@ -76,6 +85,11 @@ int64_t SeekSource(void* opaque, int64_t offset, int whence) {
   if (whence & AVSEEK_SIZE) return src->size;
   const off_t at = ::lseek(src->fd, static_cast<off_t>(offset), whence & ~AVSEEK_FORCE);
   return at < 0 ? AVERROR(errno) : static_cast<int64_t>(at);
+}
+
+// FFmpeg's own long loops (the stream search) ask this between steps.
+int InterruptWhenEnding(void*) {
+  return EndRequested() ? 1 : 0;
 }
 
 // A demuxer that asks to open another file (a playlist's entry, an index) is refused.
@@ -152,7 +166,7 @@ bool DecodesAFrame(AVFormatContext* ctx, int index) {
   if (!packet.pkt || !frame.frame) return false;
   if (av_seek_frame(ctx, -1, 0, AVSEEK_FLAG_BACKWARD) < 0) avformat_flush(ctx);
   bool draining = false;
-  for (int budget = kPacketBudget; budget > 0; --budget) {
+  for (int budget = kPacketBudget; budget > 0 && !EndRequested(); --budget) {
     if (!draining) {
       const int r = av_read_frame(ctx, packet.pkt);
       if (r < 0) {
@@ -182,7 +196,8 @@ bool DecodesAFrame(AVFormatContext* ctx, int index) {
 
 }  // namespace
 
-media::ProbeResult Probe(const QString& path) {
+media::ProbeResult Probe(const QString& path, bool (*ending)()) {
+  g_ending.store(ending);
   av_log_set_level(AV_LOG_QUIET);
   Source src;
   src.fd = OpenRegularFile(path, &src.size);
@@ -200,6 +215,7 @@ media::ProbeResult Probe(const QString& path) {
   fmt.ctx->pb = io.io;
   fmt.ctx->flags |= AVFMT_FLAG_CUSTOM_IO;
   fmt.ctx->io_open = RefuseOpen;
+  fmt.ctx->interrupt_callback = {InterruptWhenEnding, nullptr};
   DictGuard options;
   av_dict_set(&options.dict, "format_whitelist", FormatsFor(path), 0);
   av_dict_set(&options.dict, "protocol_whitelist", "file", 0);
