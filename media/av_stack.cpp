@@ -12,13 +12,15 @@ namespace {
 
 const char kModule[] = "otazovna-media.so";
 
-// Beside the program (the program folder, or the installed programs' folder),
-// then where this build or an installed game keeps it.
+// Beside the program, then where an installed game keeps it, then where this
+// build or the configured installation does.
 QStringList Candidates() {
   QStringList out;
   if (QCoreApplication::instance()) {
     const QString here = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    out << here + kModule << QDir::cleanPath(here + QStringLiteral(OTAZOVNA_MODULE_RELATIVE_DIR "/") + kModule);
+    // The program folder; an installed game (bin/ or games/), and the driver in lib/otazovna/.
+    out << here + kModule << QDir::cleanPath(here + QStringLiteral(OTAZOVNA_MODULE_RELATIVE_DIR "/") + kModule)
+        << here + QStringLiteral("modules/") + kModule;
   }
   out << QStringLiteral(OTAZOVNA_MODULE_BUILD_DIR "/") + kModule;
   out << QStringLiteral(OTAZOVNA_MODULE_INSTALLED_DIR "/") + kModule;

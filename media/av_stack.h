@@ -15,8 +15,9 @@ namespace media {
 // What the module gives the game.
 struct AvStack {
   std::unique_ptr<PlayerBackend> (*createPlayer)(QGraphicsItem* parentItem);
-  // `ending` says whether the program is ending; a probe then stops at once.
-  ProbeResult (*probe)(const QString& path, bool (*ending)());
+  // Reads the open regular file `fd` of `size` bytes (named `path`) and closes
+  // it; `ending` says whether the program is ending, and a probe then stops.
+  ProbeResult (*probe)(const QString& path, int fd, qint64 size, bool (*ending)());
 };
 
 // The module, loaded on first use; null when it cannot be loaded, and then no

@@ -1,5 +1,8 @@
 #include "media/probe.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
@@ -12,9 +15,29 @@
 
 namespace media {
 
+namespace {
+
+// The file's descriptor and size, for a regular file only (never waits on a FIFO or a device).
+int OpenRegularFile(const QString& path, qint64* size) {
+  const int fd = files::OpenRegular(path);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0) {
+    if (fd >= 0) ::close(fd);
+    return -1;
+  }
+  *size = static_cast<qint64>(st.st_size);
+  return fd;
+}
+
+}  // namespace
+
 ProbeResult Probe(const QString& path) {
   const AvStack* av = Av();
-  return av ? av->probe(path, [] { return EndRequested(); }) : ProbeResult{};
+  if (!av) return {};
+  qint64 size = 0;
+  const int fd = OpenRegularFile(path, &size);
+  if (fd < 0) return {};
+  return av->probe(path, fd, size, [] { return EndRequested(); });
 }
 
 bool ProbePlayable(const QString& path) {

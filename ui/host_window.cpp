@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <cstdio>
+#include <cstdlib>
 
 #include <xcb/xcb.h>
 
@@ -37,6 +38,52 @@ void BlackNativeBackground(QWidget* w) {
   xcb_change_window_attributes(c, static_cast<xcb_window_t>(w->winId()), XCB_CW_BACK_PIXEL | XCB_CW_BIT_GRAVITY,
                                values);
   xcb_flush(c);
+}
+
+// The window's place and size on the display in device pixels, as the X server
+// has them; elsewhere what Qt knows.
+QRect NativeGeometry(QWidget* w) {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  const qreal dpr = w->devicePixelRatioF();
+  const QRect fallback(w->geometry().topLeft() * dpr, w->geometry().size() * dpr);
+  if (!x11 || !x11->connection()) return fallback;
+  xcb_connection_t* c = x11->connection();
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  if (!screen) return fallback;
+  const auto id = static_cast<xcb_window_t>(w->winId());
+  xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+  xcb_translate_coordinates_reply_t* at =
+      xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, screen->root, 0, 0), nullptr);
+  QRect r = fallback;
+  if (g && at) r = QRect(at->dst_x, at->dst_y, g->width, g->height);
+  free(g);
+  free(at);
+  return r;
+}
+
+// Whether a window manager runs (one that says so on the root window, as every
+// current one does). Other platforms than X11 have their compositor, except the
+// virtual ones.
+bool WindowManagerPresent() {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+  }
+  xcb_connection_t* c = x11->connection();
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  if (!screen) return false;
+  static const char kCheck[] = "_NET_SUPPORTING_WM_CHECK";
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof(kCheck) - 1, kCheck), nullptr);
+  if (!atom) return false;
+  const xcb_atom_t check = atom->atom;
+  free(atom);
+  if (check == XCB_ATOM_NONE) return false;
+  xcb_get_property_reply_t* prop =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, screen->root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+  const bool present = prop && xcb_get_property_value_length(prop) > 0;
+  free(prop);
+  return present;
 }
 
 int KeyCodeOf(const QKeyEvent* e) {
@@ -75,6 +122,14 @@ HostWindow::HostWindow(Stage& stage, RealPointer* pointer) : stage_(stage), poin
     if (!res::PicturesBeingDrawn()) sharpen_.stop();
     viewport()->update();
   });
+  // While black, the window looks every frame whether it stands where it asked
+  // to; a window manager that never gives that does not keep it black for more
+  // than 60 looks.
+  unblank_.setInterval(16);
+  connect(&unblank_, &QTimer::timeout, this, [this] {
+    if (++blankLooks_ >= 60) Unblank();
+    UnblankWhenPlaced();
+  });
   resize(640, 480);
   BlackNativeBackground(this);
 }
@@ -83,13 +138,36 @@ HostWindow::~HostWindow() {
   stage_.SetHost({});
 }
 
+QRect HostWindow::WindowRect(QSizeF surfaceTw) const {
+  const QSize px(qRound(surfaceTw.width() / kTwipsPerPixel), qRound(surfaceTw.height() / kTwipsPerPixel));
+  QRect r(QPoint(0, 0), px);
+  if (QScreen* sc = QGuiApplication::primaryScreen()) r.moveCenter(sc->geometry().center());
+  return r;
+}
+
 void HostWindow::SetFullScreen(bool full) {
   const bool was = full_;
   full_ = full;
+  // The window manager may move the window before it gives it its new size, and
+  // for that frame the old picture would stand at the new place: the window goes
+  // black first and draws again once it has its new size.
+  if (was != full && isVisible()) {
+    blank_ = true;
+    blankLooks_ = 0;
+    viewport()->repaint();
+    unblank_.start();
+  }
   if (full) {
-    // Without a window manager the full-screen state alone does not resize the window.
-    if (QScreen* sc = QGuiApplication::primaryScreen()) setGeometry(sc->geometry());
+    // The window manager brings the window back where it stood when it went full
+    // screen: a game screen's place (640 x 480, centred), so that F11 back shows it
+    // there at once, never at the desktop's corner first.
+    const QRect game = WindowRect(QSizeF(640 * kTwipsPerPixel, 480 * kTwipsPerPixel));
+    if (!was && geometry() != game) setGeometry(game);
     showFullScreen();
+    // Without a window manager the full-screen state alone does not resize the
+    // window; with one, a request of our own would become the place it comes back to.
+    if (!WindowManagerPresent())
+      if (QScreen* sc = QGuiApplication::primaryScreen()) setGeometry(sc->geometry());
   } else {
     if (was) showNormal();
     if (shown_) TopChanged(shown_);
@@ -117,11 +195,9 @@ void HostWindow::TopChanged(Screen* top) {
   setBackgroundBrush(Qt::black);
   top->Scene()->setBackgroundBrush(top->BackColor);
   setWindowTitle(top->Caption);
-  if (!full_) {
-    const QSize px(qRound(top->WidthTw() / kTwipsPerPixel), qRound(top->HeightTw() / kTwipsPerPixel));
-    if (size() != px) resize(px);
-    if (QScreen* sc = QGuiApplication::primaryScreen()) move(sc->geometry().center() - rect().center());
-  }
+  // Size and place in one step, so no frame shows the window at one without the other.
+  const QRect place = WindowRect(QSizeF(top->WidthTw(), top->HeightTw()));
+  if (!full_ && geometry() != place) setGeometry(place);
   if (!isVisible()) show();
   raise();
   activateWindow();
@@ -154,9 +230,45 @@ void HostWindow::Fit() {
 void HostWindow::resizeEvent(QResizeEvent* e) {
   QGraphicsView::resizeEvent(e);
   Fit();
+  UnblankWhenPlaced();
+}
+
+void HostWindow::moveEvent(QMoveEvent* e) {
+  QGraphicsView::moveEvent(e);
+  UnblankWhenPlaced();
+}
+
+void HostWindow::UnblankWhenPlaced() {
+  if (!blank_) return;
+  // What the display shows, not only what was asked for: Qt takes a requested
+  // geometry as its own at once, the window manager applies it later, and the
+  // X server may have a new size before Qt's widgets have it.
+  const qreal dpr = devicePixelRatioF();
+  const QRect now = NativeGeometry(this);
+  const QScreen* sc = QGuiApplication::primaryScreen();
+  QRect wanted;
+  if (full_) {
+    if (sc) wanted = sc->geometry();
+  } else if (shown_) {
+    wanted = WindowRect(QSizeF(shown_->WidthTw(), shown_->HeightTw()));
+  }
+  const QRect device(wanted.topLeft() * dpr, wanted.size() * dpr);
+  // And Qt's own size, which a paint takes: both must have arrived.
+  if (wanted.isEmpty() || (now == device && size() == wanted.size() && viewport()->size() == wanted.size())) Unblank();
+}
+
+void HostWindow::Unblank() {
+  blank_ = false;
+  unblank_.stop();
+  viewport()->update();
 }
 
 void HostWindow::paintEvent(QPaintEvent*) {
+  if (blank_) {
+    QPainter p(viewport());
+    p.fillRect(viewport()->rect(), Qt::black);
+    return;
+  }
   // The same drawing as the driver's screenshots: the surface fitted on whole
   // pixels, every picture drawn at the size it is shown at, black bars around.
   // A screen is sharp from its first frame: a first pass onto a single pixel

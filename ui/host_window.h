@@ -30,6 +30,7 @@ class HostWindow : public QGraphicsView {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
   void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void wheelEvent(QWheelEvent*) override {}
   void paintEvent(QPaintEvent* e) override;
@@ -39,6 +40,11 @@ class HostWindow : public QGraphicsView {
   // Twips from the control's left edge.
   double LocalX(Control* c, const QPointF& viewPos) const;
   void Fit();
+  void Unblank();
+  void UnblankWhenPlaced();  // once the window has the size (and, as a window, the place) it asked for
+  // Where the window shows a surface of that size when it is not full screen:
+  // its own size, centred.
+  QRect WindowRect(QSizeF surfaceTw) const;
   Screen* shown_ = nullptr;
   QString pressedName_;
   Screen* pressedScreen_ = nullptr;
@@ -50,6 +56,9 @@ class HostWindow : public QGraphicsView {
   bool timePaints_ = false;
   QElapsedTimer sinceTopChanged_;
   bool firstPaintDone_ = false;
+  bool blank_ = false;  // black while the window changes between full screen and a window
+  QTimer unblank_;
+  int blankLooks_ = 0;
   QTimer sharpen_;                        // repaints while pictures for this size are being drawn
   QMetaObject::Connection sceneChanged_;  // the shown scene's changes repaint the window
 };

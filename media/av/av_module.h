@@ -9,7 +9,8 @@
 
 namespace media_av {
 
-media::ProbeResult Probe(const QString& path, bool (*ending)());
+// Takes `fd` (a regular file's, `size` bytes) and closes it.
+media::ProbeResult Probe(const QString& path, int fd, qint64 size, bool (*ending)());
 std::unique_ptr<PlayerBackend> CreatePlayer(QGraphicsItem* parentItem);
 
 }  // namespace media_av

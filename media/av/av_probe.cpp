@@ -1,9 +1,5 @@
 #include "media/av/av_module.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -16,14 +12,13 @@ extern "C" {
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-
-#include "base/files.h"
 
 namespace media_av {
 
@@ -54,37 +49,43 @@ const char* FormatsFor(const QString& path) {
   return path.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive) ? "wav" : "mpeg,avi";
 }
 
-// The file, opened once by the probe itself and read through a bounded window:
-// the demuxers never open anything by name.
+// The file, opened once by the game (a regular file only) and read through a
+// bounded window: the demuxers never open anything by name.
 struct Source {
-  int fd = -1;
+  QFile file;
   qint64 size = 0;
   qint64 readLeft = kReadBudget;
-  ~Source() {
-    if (fd >= 0) ::close(fd);
-  }
 };
 
 int ReadSource(void* opaque, uint8_t* buf, int n) {
   auto* src = static_cast<Source*>(opaque);
   if (EndRequested()) return AVERROR_EXIT;  // the program is ending: no verdict is needed
   if (src->readLeft <= 0) return AVERROR_EOF;
-  const size_t want = static_cast<size_t>(std::min<qint64>(n, src->readLeft));
-  for (;;) {
-    const ssize_t got = ::read(src->fd, buf, want);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return AVERROR(errno);
-    if (got == 0) return AVERROR_EOF;
-    src->readLeft -= got;
-    return static_cast<int>(got);
-  }
+  const qint64 got = src->file.read(reinterpret_cast<char*>(buf), std::min<qint64>(n, src->readLeft));
+  if (got < 0) return AVERROR(EIO);
+  if (got == 0) return AVERROR_EOF;
+  src->readLeft -= got;
+  return static_cast<int>(got);
 }
 
 int64_t SeekSource(void* opaque, int64_t offset, int whence) {
   auto* src = static_cast<Source*>(opaque);
   if (whence & AVSEEK_SIZE) return src->size;
-  const off_t at = ::lseek(src->fd, static_cast<off_t>(offset), whence & ~AVSEEK_FORCE);
-  return at < 0 ? AVERROR(errno) : static_cast<int64_t>(at);
+  qint64 at = offset;
+  switch (whence & ~AVSEEK_FORCE) {
+    case SEEK_SET:
+      break;
+    case SEEK_CUR:
+      at += src->file.pos();
+      break;
+    case SEEK_END:
+      at += src->size;
+      break;
+    default:
+      return AVERROR(EINVAL);
+  }
+  if (at < 0) return AVERROR(EINVAL);
+  return src->file.seek(at) ? static_cast<int64_t>(at) : AVERROR(EIO);
 }
 
 // FFmpeg's own long loops (the stream search) ask this between steps.
@@ -95,18 +96,6 @@ int InterruptWhenEnding(void*) {
 // A demuxer that asks to open another file (a playlist's entry, an index) is refused.
 int RefuseOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
   return AVERROR(EPERM);
-}
-
-// The file's descriptor and size, for a regular file only (never waits on a FIFO or a device).
-int OpenRegularFile(const QString& path, qint64* size) {
-  const int fd = files::OpenRegular(path);
-  struct stat st {};
-  if (fd < 0 || ::fstat(fd, &st) != 0) {
-    if (fd >= 0) ::close(fd);
-    return -1;
-  }
-  *size = static_cast<qint64>(st.st_size);
-  return fd;
 }
 
 struct IoGuard {
@@ -196,12 +185,13 @@ bool DecodesAFrame(AVFormatContext* ctx, int index) {
 
 }  // namespace
 
-media::ProbeResult Probe(const QString& path, bool (*ending)()) {
+media::ProbeResult Probe(const QString& path, int fd, qint64 size, bool (*ending)()) {
   g_ending.store(ending);
   av_log_set_level(AV_LOG_QUIET);
   Source src;
-  src.fd = OpenRegularFile(path, &src.size);
-  if (src.fd < 0) return {};
+  src.size = size;
+  if (fd < 0 || !src.file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+    return {};
   constexpr int kBufferSize = 32768;
   auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
   if (!buffer) return {};
