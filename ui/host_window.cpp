@@ -163,11 +163,11 @@ void HostWindow::SetFullScreen(bool full) {
     // there at once, never at the desktop's corner first.
     const QRect game = WindowRect(QSizeF(640 * kTwipsPerPixel, 480 * kTwipsPerPixel));
     if (!was && geometry() != game) setGeometry(game);
-    showFullScreen();
     // Without a window manager the full-screen state alone does not resize the
     // window; with one, a request of our own would become the place it comes back to.
     if (!WindowManagerPresent())
       if (QScreen* sc = QGuiApplication::primaryScreen()) setGeometry(sc->geometry());
+    showFullScreen();
   } else {
     if (was) showNormal();
     if (shown_) TopChanged(shown_);
