@@ -145,6 +145,12 @@ void frmMain::NacistOtazku() {
   v.UlozeniHry = kFalse;
 
   imgStupnice->SetPicture(QStringLiteral("S%1").arg(step, 2, 10, QLatin1Char('0')));
+  imgStupnice->SetReaderName(
+      QStringLiteral("Otázka %1 za %2, jistých %3")
+          .arg(step)
+          .arg(prizes::OdpovidajiciPenize(step),
+               step > 5 ? prizes::OdpovidajiciPenize(step > 10 ? 10 : 5) : QStringLiteral("0 Kč")));
+  for (Label* l : {lblA, lblB, lblC, lblD}) l->SetReaderState(QString());
 
   const qbank::Draw drawn = qbank::DrawMainQuestion(rt.ContentDir(), rt.DataDir(), step, Vars().frmStartUp.PocetOtazek,
                                                     rt.Random(), RecentNumbers);
@@ -226,12 +232,27 @@ constexpr int kRevealLastTick = kRevealSteps[std::size(kRevealSteps) - 1].tick;
 
 void frmMain::RevealTick() {
   ++revealTicks_;
-  for (const RevealStep& step : kRevealSteps)
-    if (step.tick == revealTicks_) (this->*step.shows)->SetVisible(true);
+  for (const RevealStep& step : kRevealSteps) {
+    if (step.tick != revealTicks_) continue;
+    Label* shown = this->*step.shows;
+    shown->SetVisible(true);
+    // The host reads the question with its amount, then each answer as it comes
+    // up, after what he is still saying.
+    if (shown == lblZadani)
+      Rt().Say(QStringLiteral("Otázka za %1. %2")
+                   .arg(prizes::OdpovidajiciPenize(Vars().frmMain.HodnotaOtazky), shown->Caption()));
+    else
+      Rt().SayNext(AnswerSpoken(shown));
+  }
   if (revealTicks_ == kRevealLastTick) {
     EnableInput();
     tmrZobrazeniOtazky->Stop();
   }
+}
+
+QString frmMain::AnswerSpoken(const Label* answer) const {
+  const QString letter = answer == lblA ? "A" : answer == lblB ? "B" : answer == lblC ? "C" : "D";
+  return letter + ": " + answer->Caption();
 }
 
 void frmMain::FitQuestionLabel() {
@@ -273,6 +294,7 @@ void frmMain::EnableInput() {
     const bool available = l.flag == kTrue;
     l.icon->SetPointer(available ? PointerShape::Hand : PointerShape::Default);
     l.icon->SetEnabled(available);
+    l.icon->SetReaderState(available ? QStringLiteral("k dispozici") : QStringLiteral("použitá"));
   }
   for (int i = 1; i <= 3; ++i) picMenu[i]->SetEnabled(true);
   if (fifty_.Taken()) return;

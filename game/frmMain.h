@@ -72,6 +72,7 @@ class frmMain : public Screen {
   void HandOverTick();
   Image* BarOf(const QString& letter) const;
   Label* LabelOf(const QString& letter) const;
+  QString AnswerSpoken(const Label* answer) const;  // "A: Vltava"
   // audience poll
   void ClickAudience();
   void GenerateAudienceVote();

@@ -1,6 +1,7 @@
 // Locking an answer, the suspense, the result and the hand-over to the
 // animation screen.
 #include "app/frmAnim.h"
+#include "core/prizes.h"
 #include "game/frmMain.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
@@ -36,6 +37,7 @@ void frmMain::LockAnswer() {
     WMP1->Stop();
   }
   if (Image* bar = BarOf(ChosenLetter)) bar->SetPicture(ChosenLetter + "-O");
+  if (Label* chosen = LabelOf(ChosenLetter)) chosen->SetReaderState(QStringLiteral("zamčená"));
   DisableInput();
   EvaluateAnswer();
 }
@@ -58,6 +60,17 @@ void frmMain::ResultTick() {
       WMPfade->Play();
     }
   }
+  if (Label* chosen = LabelOf(ChosenLetter)) chosen->SetReaderState(AnswerRight ? "správná" : "špatná");
+  if (Label* right = LabelOf(CurrentQuestion.CorrectLetter); right && !AnswerRight) right->SetReaderState("správná");
+  if (Label* right = LabelOf(CurrentQuestion.CorrectLetter); OutOfCompetition && right)
+    Rt().Say(QStringLiteral("Správná odpověď byla %1.").arg(AnswerSpoken(right)));
+  else if (AnswerRight)
+    Rt().Say(QStringLiteral("Správně. Máte %1.").arg(prizes::OdpovidajiciPenize(v.HodnotaOtazky)));
+  else if (right)
+    Rt().Say(QStringLiteral("Bohužel, špatně. Správná odpověď je %1. Odnášíte si %2.")
+                 .arg(AnswerSpoken(right), outcome_.secured && *outcome_.secured > 0
+                                               ? prizes::OdpovidajiciPenize(*outcome_.secured)
+                                               : QStringLiteral("0 Kč")));
   if (AnswerRight) {
     tmrBlik->Start();
     if (outcome_.secured) v.HodnotaOtazkyShow = static_cast<int16_t>(*outcome_.secured);

@@ -17,11 +17,16 @@ void frmMain::ClickAudience() {
   frmAnim::Start(Screens(), {.action = Anim::Audience, .handBack = HAND_BACK(this, OziveniPoNDiv), .vote = vote_});
   WMP1->Stop();
   imgNDiv->SetEnabled(false);
+  imgNDiv->SetReaderState(QStringLiteral("použitá"));
   imgNDiv->SetPointer(PointerShape::Default);
 }
 
 void frmMain::OziveniPoNDiv() {
   ZobrazitGrafNDiv();
+  QStringList shares;
+  for (size_t i = 0; i < 4; ++i)
+    if (!fifty_.removed[i]) shares << QStringLiteral("%1 %2 %").arg(QChar(u'A' + int(i))).arg(vote_.percent[i]);
+  Rt().Say(QStringLiteral("Publikum hlasovalo: ") + shares.join(QStringLiteral(", ")) + '.');
   RestartMusicByStep();
   EnableInput();
   picFade->SetVisible(false);

@@ -17,9 +17,15 @@ void frmMain::ClickFiftyFifty() {
   rnd.Randomize();
   for (int taken : DrawFiftyFifty(CurrentQuestion.CorrectLetter, rnd)) RemoveAnswer(taken);
 
+  QStringList left;
+  for (int i = 0; i < 4; ++i)
+    if (!fifty_.removed[static_cast<size_t>(i)]) left << AnswerSpoken(LabelOf(QLatin1String(kLetters[i])));
+  Rt().Say(QStringLiteral("Zůstaly dvě odpovědi. ") + left.join(QStringLiteral(". ")));
+
   WMP2->SetFileName(Path(sounds::k50_50.path));
   WMP2->Play();  // the music plays on
   imgN5050->SetEnabled(false);
+  imgN5050->SetReaderState(QStringLiteral("použitá"));
   imgN5050->SetPointer(PointerShape::Default);
   // Not yet asked: the audience votes anew and splits the removed answers'
   // shares between the two left. Already asked: its graph stays as it is.

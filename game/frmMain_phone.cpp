@@ -17,6 +17,7 @@ void frmMain::ClickPhone() {
   ComposeFriendAnswer();
   picFade->SetVisible(false);
   imgNTel->SetEnabled(false);
+  imgNTel->SetReaderState(QStringLiteral("použitá"));
   imgNTel->SetPointer(PointerShape::Default);
 }
 
@@ -44,6 +45,8 @@ void frmMain::OziveniPoNTel() {
   txtNTelVypis->SetVisible(true);
   rt.DoEvents();
   phone_.phase = PhoneCall::Phase::Talking;
+  // What the friend says, as the screen types it out.
+  Rt().Say(QStringLiteral("Přítel: ") + phone_.reply.reply);
   tmrNTel1->Stop();
   tmrNTel1->SetInterval(30000);
   tmrNTel1->Start();

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGraphicsVideoItem>
 #include <QKeyEvent>
+#include <QLibrary>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMessageBox>
@@ -92,10 +93,22 @@ QDateTime RealCalendar::Now() {
 
 // ---- media -------------------------------------------------------------------
 namespace {
+class QtPlayer;
+}  // namespace
+
+// Whether the player muted the game, and every player that must hear of it.
+struct MuteState {
+  bool muted = false;
+  std::vector<QtPlayer*> players;
+};
+
+namespace {
 
 class QtPlayer : public PlayerBackend {
  public:
-  QtPlayer(QGraphicsItem* parentItem) {
+  QtPlayer(QGraphicsItem* parentItem, std::shared_ptr<MuteState> mute) : mute_(std::move(mute)) {
+    mute_->players.push_back(this);
+    audio_.setMuted(mute_->muted);
     // Without any audio device the sound is skipped (the clip still shows).
     if (!QMediaDevices::defaultAudioOutput().isNull()) player_.setAudioOutput(&audio_);
     if (parentItem) {
@@ -108,6 +121,7 @@ class QtPlayer : public PlayerBackend {
     QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_, [this] { player_.stop(); });
   }
   ~QtPlayer() override {
+    std::erase(mute_->players, this);
     player_.stop();
     player_.setVideoOutput(static_cast<QObject*>(nullptr));
     delete video_;
@@ -131,8 +145,10 @@ class QtPlayer : public PlayerBackend {
   void SetVisibleClip(bool v) override {
     if (video_) video_->setVisible(v);
   }
+  void SetMuted(bool muted) { audio_.setMuted(muted); }
 
  private:
+  std::shared_ptr<MuteState> mute_;
   QMediaPlayer player_;
   QAudioOutput audio_;
   QGraphicsVideoItem* video_ = nullptr;
@@ -141,16 +157,21 @@ class QtPlayer : public PlayerBackend {
 
 }  // namespace
 
-RealMedia::RealMedia() = default;
+RealMedia::RealMedia() : mute_(std::make_shared<MuteState>()) {}
 RealMedia::~RealMedia() = default;
 
 std::unique_ptr<PlayerBackend> RealMedia::CreatePlayer(const QString&, QGraphicsItem* parentItem) {
-  return std::make_unique<QtPlayer>(parentItem);
+  return std::make_unique<QtPlayer>(parentItem, mute_);
+}
+
+void RealMedia::SetMuted(bool muted) {
+  mute_->muted = muted;
+  for (QtPlayer* p : mute_->players) p->SetMuted(muted);
 }
 
 void RealMedia::PlaySoundAsync(const QString& absolutePath) {
   // One system sound at a time: a new one replaces the one still playing.
-  if (!systemSound_) systemSound_ = std::make_unique<QtPlayer>(nullptr);
+  if (!systemSound_) systemSound_ = std::make_unique<QtPlayer>(nullptr, mute_);
   systemSound_->Stop();
   if (!Playable(absolutePath)) return;
   systemSound_->SetFile(absolutePath);
@@ -242,4 +263,33 @@ void RealPointer::SetAppPointer(AppPointer p) {
 void RealPointer::SetHidden(bool hidden) {
   hidden_ = hidden;
   if (WhenChanged) WhenChanged();
+}
+
+// ---- the spoken host -----------------------------------------------------------
+RealSpeech::RealSpeech() {
+  for (const QString& dir : {QCoreApplication::applicationDirPath(), QStringLiteral(OTAZOVNA_INSTALLED_LIBDIR)}) {
+    QLibrary module(dir + QStringLiteral("/otazovna-speech.so"));
+    if (!module.load()) continue;
+    auto open = reinterpret_cast<void* (*)()>(module.resolve("otazovna_speech_open"));
+    say_ = reinterpret_cast<decltype(say_)>(module.resolve("otazovna_speech_say"));
+    stop_ = reinterpret_cast<decltype(stop_)>(module.resolve("otazovna_speech_stop"));
+    close_ = reinterpret_cast<decltype(close_)>(module.resolve("otazovna_speech_close"));
+    if (open && say_ && stop_ && close_) {
+      voice_ = open();
+      return;
+    }
+    module.unload();
+  }
+}
+
+RealSpeech::~RealSpeech() {
+  if (voice_) close_(voice_);
+}
+
+void RealSpeech::Say(const QString& text, bool interrupt) {
+  if (voice_) say_(voice_, &text, interrupt ? 1 : 0);
+}
+
+void RealSpeech::Stop() {
+  if (voice_) stop_(voice_);
 }

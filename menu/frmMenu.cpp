@@ -57,6 +57,7 @@ frmMenu::frmMenu(ProgramContext& context) : Screen(context, QStringLiteral("frmM
     l->Move(495, e.top, 3435, 435);
     l->SetCaption(e.text);
     l->OnMouseMove = [this, l](int, int, double, double) { Hover(l); };
+    l->Role = ReaderRole::MenuItem;
     *e.entry = l;
   }
   picMenu->OnMouseMove = [this](int, int, double, double) { Hover(nullptr); };
@@ -82,6 +83,7 @@ frmMenu::frmMenu(ProgramContext& context) : Screen(context, QStringLiteral("frmM
   txtJmeno->Font = {"MS Sans Serif", 13.5, false};
   txtJmeno->Move(960, 720, 4215, 375);
   txtJmeno->OnChange = [this] { NameChanged(); };
+  txtJmeno->ReaderName = QStringLiteral("Jméno");
   lblNameCheck = Add<Label>("lblNameCheck", picSetNew);
   lblNameCheck->Font = {"MS Sans Serif", 12, false};
   lblNameCheck->Move(120, 1080, 0, 0);
@@ -114,6 +116,7 @@ frmMenu::frmMenu(ProgramContext& context) : Screen(context, QStringLiteral("frmM
     lblSet[i]->Move(1680, i == 0 ? 1560 : 2160, i == 0 ? 3375 : 3495, 375);
     lblSet[i]->SetCaption(modes[i]);
     lblSet[i]->OnClick = [this, i] { ChooseMode(i); };
+    lblSet[i]->Role = ReaderRole::RadioButton;
   }
 
   // The notice that there is nothing to continue.
@@ -155,9 +158,15 @@ void frmMenu::Hover(Label* entry) {
   // Over an entry: that entry turns bold. Over the free area of the panel
   // (always crossed between two entries): none is bold.
   if (entry) {
-    if (!entry->Font.bold) entry->SetBold(true);
+    // The host names an entry as the pointer comes onto it.
+    if (!entry->Font.bold) {
+      entry->SetBold(true);
+      SetReaderFocus(entry);
+      Rt().Say(entry->Caption());
+    }
     return;
   }
+  SetReaderFocus(nullptr);
   for (Label* l : {lblNova, lblNacist, lblPrav, lblKonec})
     if (l->Font.bold) l->SetBold(false);
 }
@@ -187,6 +196,8 @@ void frmMenu::ShowModeMark() {
     Line1[i]->SetVisible(!skip);
     Line2[i]->SetVisible(skip);
   }
+  lblSet[0]->SetReaderChecked(!skip);
+  lblSet[1]->SetReaderChecked(skip);
 }
 
 void frmMenu::NameChanged() {

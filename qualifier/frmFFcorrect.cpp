@@ -68,6 +68,10 @@ void frmFFcorrect::Load() {
 void frmFFcorrect::Activate() {
   if (revealing_) return;
   revealing_ = true;
+  QStringList order;
+  for (const Label* l : lbl)
+    if (!l->Caption().isEmpty()) order << l->Caption();
+  Rt().Say(QStringLiteral("Správné pořadí: ") + order.join(QStringLiteral(", ")) + '.');
   Reveal();
 }
 

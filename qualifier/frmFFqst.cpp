@@ -216,6 +216,11 @@ void frmFFqst::Activate() {
 void frmFFqst::AnswersAppear() {
   MediaPlayer1->Play();
   for (Label* l : {lblA, lblB, lblC, lblD}) l->SetVisible(true);
+  // The host reads the question whole (the screen may show it shortened) and the four answers.
+  Rt().Say(QStringLiteral("Seřaďte odpovědi. ") + TrimSpaces(Question.QuestionText));
+  const char* letters[] = {"A", "B", "C", "D"};
+  const Label* answers[] = {lblA, lblB, lblC, lblD};
+  for (int i = 0; i < 4; ++i) Rt().SayNext(QLatin1String(letters[i]) + QStringLiteral(": ") + answers[i]->Caption());
   ClockStart = Rt().Time().TickCount();
   tmrFF->Start();
   Timer1->Stop();

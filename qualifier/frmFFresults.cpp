@@ -155,8 +155,15 @@ void frmFFresults::Activate() {
     imgFFresults[i]->SetPicture("FF-Z");
   }
   if (WinnerRow < 0) {
+    rt.Say(QStringLiteral("Nikdo neodpověděl správně."));
     AnnounceNewQuestion();
   } else {
+    rt.Say(WinnerRow == p
+               ? QStringLiteral("Vyhráváte rozstřel s časem %1 sekund.").arg(lblFFresultsTime[WinnerRow]->Caption())
+               : QStringLiteral("Rozstřel vyhrává %1. %2")
+                     .arg(lblFFresultsName[WinnerRow]->Caption(),
+                          PlayerCorrect() ? QStringLiteral("Odpověděl jste správně, ale pomaleji.")
+                                          : QStringLiteral("Vaše pořadí nebylo správné.")));
     BlinkWinner();
   }
 }

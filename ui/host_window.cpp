@@ -12,6 +12,7 @@
 #include "media/real_backend.h"
 #include "resources/bitmaps.h"
 #include "ui/keys.h"
+#include "ui/reader.h"
 #include "ui/screen.h"
 #include "ui/surface.h"
 
@@ -26,6 +27,7 @@ int KeyCodeOf(const QKeyEvent* e) {
 
 HostWindow::HostWindow(Stage& stage, RealPointer* pointer) : stage_(stage), pointer_(pointer) {
   stage_.SetHost({[this](Screen* top) { TopChanged(top); }, [this](Screen* s) { ScreenClosing(s); }});
+  reader::Attach(this, stage_);
   setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
   setWindowTitle(QStringLiteral("Otazovna"));
   setWindowIcon(res::ProgramIcon());
@@ -93,6 +95,7 @@ void HostWindow::TopChanged(Screen* top) {
     if (QScreen* sc = QGuiApplication::primaryScreen()) move(sc->geometry().center() - rect().center());
   }
   if (!isVisible()) show();
+  reader::TopChanged(top);
   raise();
   activateWindow();
   setFocus();

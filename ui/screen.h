@@ -78,6 +78,10 @@ class Screen : public QObject {
     (void)shift;
   }
   TextBox* Focus = nullptr;
+  // The control a screen reader is told is current (the menu entry under the
+  // pointer); announced as it changes.
+  Control* ReaderFocus() const { return readerFocus_; }
+  void SetReaderFocus(Control* c);
 
   // Unload: the stage removes the screen, stops its timers and players.
   void Close();
@@ -98,6 +102,7 @@ class Screen : public QObject {
   std::map<QString, Control*> byName_;
   std::vector<std::unique_ptr<GameTimer>> timers_;
   std::vector<GameTimer*> timerOrder_;
+  Control* readerFocus_ = nullptr;
   bool closing_ = false;
   bool closed_ = false;
   double nextZ_ = 1;

@@ -1,0 +1,293 @@
+#include "ui/reader.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QGraphicsView>
+#include <QPointer>
+#include <QWindow>
+#include <map>
+#include <vector>
+
+#include "ui/controls.h"
+#include "ui/screen.h"
+#include "ui/stage.h"
+
+namespace reader {
+namespace {
+
+struct Tree {
+  QPointer<QGraphicsView> window;
+  Stage* stage = nullptr;
+  std::map<const Control*, QAccessible::Id> ids;
+};
+Tree& Shared() {
+  static Tree tree;
+  return tree;
+}
+
+Screen* Shown() {
+  Tree& t = Shared();
+  return t.stage && t.window ? t.stage->Top() : nullptr;
+}
+
+QAccessible::Role RoleOf(const Control* c) {
+  switch (c->Role) {
+    case ReaderRole::None:
+      return QAccessible::NoRole;
+    case ReaderRole::Text:
+      return QAccessible::StaticText;
+    case ReaderRole::Button:
+      return QAccessible::Button;
+    case ReaderRole::MenuItem:
+      return QAccessible::MenuItem;
+    case ReaderRole::RadioButton:
+      return QAccessible::RadioButton;
+    case ReaderRole::Edit:
+      return QAccessible::EditableText;
+    case ReaderRole::Picture:
+      return QAccessible::Graphic;
+    case ReaderRole::Auto:
+      break;
+  }
+  if (dynamic_cast<const TextBox*>(c)) return QAccessible::EditableText;
+  if (dynamic_cast<const MediaPlayer*>(c)) return QAccessible::NoRole;
+  if (dynamic_cast<const Label*>(c)) {
+    if (c->ReaderText().trimmed().isEmpty() && c->ReaderName.isEmpty()) return QAccessible::NoRole;
+    return c->OnClick ? QAccessible::Button : QAccessible::StaticText;
+  }
+  if (c->ReaderName.isEmpty()) return QAccessible::NoRole;
+  return c->OnClick ? QAccessible::Button : QAccessible::Graphic;
+}
+
+QString NameOf(const Control* c) {
+  const QString text = c->ReaderText().simplified();
+  if (c->ReaderName.isEmpty()) return text;
+  return c->ReaderName.contains(QLatin1String("%1")) ? c->ReaderName.arg(text) : c->ReaderName;
+}
+
+// The controls of the top screen a screen reader is told of.
+std::vector<Control*> Exposed() {
+  std::vector<Control*> out;
+  if (Screen* s = Shown())
+    for (Control* c : s->Controls())
+      if (c->EffectivelyVisible() && RoleOf(c) != QAccessible::NoRole) out.push_back(c);
+  return out;
+}
+
+void Press(Control* c) {
+  Screen* s = c->GetScreen();
+  const QString name = c->FullName();
+  Stage* stage = Shared().stage;
+  // As a click of the mouse: it waits its turn with the other input.
+  stage->PostInput([stage, s, name] {
+    if (stage->Top() != s || s->IsClosing()) return;
+    Control* c = s->FindControl(name);
+    if (!c || !c->EffectivelyVisible() || !c->EffectivelyEnabled()) return;
+    if (c->OnMouseDown) c->OnMouseDown(1, 0, 0, 0);
+    if (s->IsClosed()) return;
+    if (c->OnMouseUp) c->OnMouseUp(1, 0, 0, 0);
+    if (!s->IsClosed() && c->OnClick) c->OnClick();
+  });
+}
+
+class ControlInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  explicit ControlInterface(Control* c) : control_(c) {}
+  void Detach() { control_ = nullptr; }
+
+  bool isValid() const override { return control_ != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    const auto& w = Shared().window;
+    return w ? w->window()->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    const auto& w = Shared().window;
+    return w ? QAccessible::queryAccessibleInterface(w.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+
+  QString text(QAccessible::Text t) const override {
+    if (!control_) return {};
+    switch (t) {
+      case QAccessible::Name:
+        return NameOf(control_);
+      case QAccessible::Description:
+        return control_->ReaderState();
+      case QAccessible::Value:
+        return dynamic_cast<const TextBox*>(control_) ? control_->ReaderText() : QString();
+      default:
+        return {};
+    }
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QRect rect() const override {
+    const auto& w = Shared().window;
+    if (!control_ || !w) return {};
+    const QRect inView = w->mapFromScene(control_->Item()->sceneBoundingRect()).boundingRect();
+    return QRect(w->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+  }
+  QAccessible::Role role() const override { return control_ ? RoleOf(control_) : QAccessible::NoRole; }
+  QAccessible::State state() const override {
+    QAccessible::State st;
+    if (!control_) {
+      st.invalid = true;
+      return st;
+    }
+    const QAccessible::Role r = RoleOf(control_);
+    st.invisible = !control_->EffectivelyVisible();
+    const bool interactive = r == QAccessible::Button || r == QAccessible::MenuItem || r == QAccessible::RadioButton ||
+                             r == QAccessible::EditableText;
+    if (interactive) {
+      st.focusable = true;
+      st.disabled = !control_->EffectivelyEnabled();
+    }
+    if (r == QAccessible::StaticText) st.readOnly = true;
+    if (r == QAccessible::EditableText) st.editable = true;
+    if (r == QAccessible::RadioButton) {
+      st.checkable = true;
+      st.checked = control_->ReaderChecked();
+    }
+    const Screen* s = control_->GetScreen();
+    st.focused = s->Focus == control_ || s->ReaderFocus() == control_;
+    return st;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ActionInterface && control_ && control_->OnClick)
+      return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+
+  QStringList actionNames() const override {
+    return control_ && control_->OnClick ? QStringList{pressAction()} : QStringList{};
+  }
+  void doAction(const QString& name) override {
+    if (control_ && name == pressAction()) Press(control_);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  Control* control_;
+};
+
+ControlInterface* InterfaceOf(Control* c) {
+  Tree& t = Shared();
+  if (auto it = t.ids.find(c); it != t.ids.end())
+    return static_cast<ControlInterface*>(QAccessible::accessibleInterface(it->second));
+  auto* iface = new ControlInterface(c);
+  t.ids[c] = QAccessible::registerAccessibleInterface(iface);
+  return iface;
+}
+
+// The window: its children are the top screen's controls.
+class WindowInterface : public QAccessibleWidget {
+ public:
+  explicit WindowInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+  int childCount() const override { return int(Exposed().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const auto all = Exposed();
+    return index >= 0 && index < int(all.size()) ? InterfaceOf(all[size_t(index)]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const auto all = Exposed();
+    for (size_t i = 0; i < all.size(); ++i)
+      if (InterfaceOf(all[i]) == child) return int(i);
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const auto all = Exposed();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+      QAccessibleInterface* i = InterfaceOf(*it);
+      if (i->rect().contains(x, y)) return i;
+    }
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    Screen* s = Shown();
+    if (!s) return nullptr;
+    Control* f = s->ReaderFocus() ? s->ReaderFocus() : s->Focus;
+    return f && f->EffectivelyVisible() ? InterfaceOf(f) : nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return widget()->windowTitle();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+  const Tree& t = Shared();
+  if (t.window && object == t.window.data()) return new WindowInterface(t.window.data());
+  return nullptr;
+}
+
+}  // namespace
+
+void Attach(QGraphicsView* window, Stage& stage) {
+  Tree& t = Shared();
+  t.window = window;
+  t.stage = &stage;
+  static bool installed = false;
+  if (!installed) QAccessible::installFactory(Factory);
+  installed = true;
+}
+
+void Changed(Control* c, Change what) {
+  if (!QAccessible::isActive() || c->GetScreen() != Shown()) return;
+  // A control becoming visible may enter the tree, and the tree must know it first.
+  ControlInterface* iface = InterfaceOf(c);
+  switch (what) {
+    case Change::Visible: {
+      QAccessibleEvent e(iface, c->EffectivelyVisible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+      QAccessible::updateAccessibility(&e);
+      QAccessibleEvent reorder(Shared().window.data(), QAccessible::ObjectReorder);
+      QAccessible::updateAccessibility(&reorder);
+      break;
+    }
+    case Change::Name: {
+      QAccessibleEvent e(iface, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&e);
+      break;
+    }
+    case Change::State: {
+      QAccessible::State changed;
+      changed.disabled = true;
+      changed.checked = true;
+      QAccessibleStateChangeEvent e(iface, changed);
+      QAccessible::updateAccessibility(&e);
+      QAccessibleEvent d(iface, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&d);
+      break;
+    }
+    case Change::Focus: {
+      QAccessibleEvent e(iface, QAccessible::Focus);
+      QAccessible::updateAccessibility(&e);
+      break;
+    }
+  }
+}
+
+void Forget(Control* c) {
+  Tree& t = Shared();
+  auto it = t.ids.find(c);
+  if (it == t.ids.end()) return;
+  if (auto* iface = static_cast<ControlInterface*>(QAccessible::accessibleInterface(it->second))) iface->Detach();
+  QAccessible::deleteAccessibleInterface(it->second);
+  t.ids.erase(it);
+}
+
+void TopChanged(Screen* top) {
+  const auto& w = Shared().window;
+  if (!QAccessible::isActive() || !w) return;
+  QAccessibleEvent reorder(w.data(), QAccessible::ObjectReorder);
+  QAccessible::updateAccessibility(&reorder);
+  QAccessibleEvent name(w.data(), QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&name);
+  if (top && top->Focus) Changed(top->Focus, Change::Focus);
+}
+
+}  // namespace reader
