@@ -5,6 +5,7 @@
 #include <QGraphicsView>
 #include <QPointer>
 #include <QWindow>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -90,7 +91,9 @@ void Press(Control* c) {
   });
 }
 
-class ControlInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+class ControlInterface : public QAccessibleInterface,
+                         public QAccessibleActionInterface,
+                         public QAccessibleTextInterface {
  public:
   explicit ControlInterface(Control* c) : control_(c) {}
   void Detach() { control_ = nullptr; }
@@ -160,6 +163,7 @@ class ControlInterface : public QAccessibleInterface, public QAccessibleActionIn
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::ActionInterface && control_ && control_->OnClick)
       return static_cast<QAccessibleActionInterface*>(this);
+    if (t == QAccessible::TextInterface && Box()) return static_cast<QAccessibleTextInterface*>(this);
     return nullptr;
   }
 
@@ -171,7 +175,38 @@ class ControlInterface : public QAccessibleInterface, public QAccessibleActionIn
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+  // A text box's text, its caret and its selection, read only.
+  void selection(int index, int* start, int* end) const override {
+    const TextBox* b = Box();
+    *start = *end = 0;
+    if (b && index == 0 && b->SelLength > 0) {
+      *start = b->SelStart;
+      *end = b->SelStart + b->SelLength;
+    }
+  }
+  int selectionCount() const override { return Box() && Box()->SelLength > 0 ? 1 : 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return Box() ? Box()->SelStart + Box()->SelLength : 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override {
+    const QString all = Box() ? Box()->Text() : QString();
+    if (start < 0 || end < 0 || end > all.size()) end = int(all.size());
+    start = std::clamp(start, 0, end);
+    return all.mid(start, end - start);
+  }
+  int characterCount() const override { return Box() ? int(Box()->Text().size()) : 0; }
+  QRect characterRect(int) const override { return rect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = *end = 0;
+    return {};
+  }
+
  private:
+  const TextBox* Box() const { return dynamic_cast<const TextBox*>(control_); }
   Control* control_;
 };
 
