@@ -267,7 +267,8 @@ void RealPointer::SetHidden(bool hidden) {
 
 // ---- the spoken host -----------------------------------------------------------
 RealSpeech::RealSpeech() {
-  for (const QString& dir : {QCoreApplication::applicationDirPath(), QStringLiteral(OTAZOVNA_INSTALLED_LIBDIR)}) {
+  const QString bin = QCoreApplication::applicationDirPath();
+  for (const QString& dir : {bin, bin + QStringLiteral("/" OTAZOVNA_SPEECH_FROM_BINDIR)}) {
     QLibrary module(dir + QStringLiteral("/otazovna-speech.so"));
     if (!module.load()) continue;
     auto open = reinterpret_cast<void* (*)()>(module.resolve("otazovna_speech_open"));

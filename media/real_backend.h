@@ -76,7 +76,7 @@ class RealPointer : public PointerBackend {
 };
 
 // The spoken host through the speech module (otazovna-speech.so beside the
-// program or in the installed library folder), loaded on the first word. No
+// program, or in the library folder of an installed one), loaded on the first word. No
 // module, no engine or no voice: silence.
 class RealSpeech : public SpeechBackend {
  public:
