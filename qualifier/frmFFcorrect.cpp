@@ -70,7 +70,7 @@ void frmFFcorrect::Activate() {
   revealing_ = true;
   QStringList order;
   for (const Label* l : lbl)
-    if (!l->Caption().isEmpty()) order << l->Caption();
+    if (!l->Caption().trimmed().isEmpty()) order << l->Caption().trimmed();
   Rt().Say(QStringLiteral("Správné pořadí: ") + order.join(QStringLiteral(", ")) + '.');
   Reveal();
 }

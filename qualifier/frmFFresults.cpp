@@ -158,8 +158,10 @@ void frmFFresults::Activate() {
     rt.Say(QStringLiteral("Nikdo neodpověděl správně."));
     AnnounceNewQuestion();
   } else {
+    // The time as it is said: "3:20" on the board is 3,20 seconds.
     rt.Say(WinnerRow == p
-               ? QStringLiteral("Vyhráváte rozstřel s časem %1 sekund.").arg(lblFFresultsTime[WinnerRow]->Caption())
+               ? QStringLiteral("Vyhráváte rozstřel s časem %1 sekundy.")
+                     .arg(QString(lblFFresultsTime[WinnerRow]->Caption()).replace(QLatin1Char(':'), QLatin1Char(',')))
                : QStringLiteral("Rozstřel vyhrává %1. %2")
                      .arg(lblFFresultsName[WinnerRow]->Caption(),
                           PlayerCorrect() ? QStringLiteral("Odpověděl jste správně, ale pomaleji.")

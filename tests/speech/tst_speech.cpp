@@ -12,6 +12,7 @@ class SpeechTest : public QObject {
   void keysTurnSpeechAndSoundOnAndOff_data();
   void keysTurnSpeechAndSoundOnAndOff();
   void menuEntryIsSaidAsThePointerComesOnIt();
+  void qualifierQuestionOrderAndResultAreSaid();
 };
 
 namespace {
@@ -139,6 +140,33 @@ void SpeechTest::menuEntryIsSaidAsThePointerComesOnIt() {
   QCOMPARE(r.At("say Nová hra"), 100);
   QCOMPARE(r.At("say Ukončit hru"), 300);
   QCOMPARE(r.Count("say Ukončit hru"), 1);
+}
+
+void SpeechTest::qualifierQuestionOrderAndResultAreSaid() {
+  // From the menu through the qualifier, answered right in 3.20 s, into the main game.
+  ProgramFolder f;
+  f.AddQualifier(1, 1, "Seřaďte od nejkratšího:", {"hodina", "sekunda", "den", "minuta"}, "BDAC");
+  const SimResult r = RunSim(f.dir,
+                             Preamble() +
+                                 "show frmMenu\nclick lblNova\ntype Hráč\nkey Enter\nwait 100\nkey Space\n"
+                                 "until input frmFFqst open 60000\nwait 3200\ntype bdac\nkey Enter\n"
+                                 "until show frmMain 90000\n",
+                             true, SimExpect::Clean, {"--speech"});
+  const qint64 open = r.At("input frmFFqst open");
+  const struct {
+    const char* said;
+    qint64 at;
+  } expected[] = {
+      {"say Seřaďte odpovědi. Seřaďte od nejkratšího:", open},
+      {"say A: hodina", open},
+      {"say D: minuta", open},
+      {"say Správné pořadí: sekunda, minuta, hodina, den.", r.At("activate frmFFcorrect")},
+      {"say Vyhráváte rozstřel s časem 3,20 sekundy.", r.At("picture frmFFresults.imgFFresults")},
+  };
+  for (const auto& e : expected) {
+    QVERIFY2(r.Index(QString::fromUtf8(e.said)) >= 0, qPrintable(QString::fromUtf8(e.said) + "\n" + r.Dump()));
+    QCOMPARE(r.At(QString::fromUtf8(e.said)), e.at);
+  }
 }
 
 QTEST_GUILESS_MAIN(SpeechTest)
