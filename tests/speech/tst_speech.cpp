@@ -153,6 +153,11 @@ void SpeechTest::qualifierQuestionOrderAndResultAreSaid() {
                                  "until show frmMain 90000\n",
                              true, SimExpect::Clean, {"--speech"});
   const qint64 open = r.At("input frmFFqst open");
+  // The player's desk turns green as the result is said.
+  qint64 marked = -1;
+  for (const JournalLine& l : r.lines)
+    if (marked < 0 && l.event.startsWith("picture frmFFresults.imgFFresults(") && l.event.endsWith(" FF-Z"))
+      marked = l.t;
   const struct {
     const char* said;
     qint64 at;
@@ -161,7 +166,7 @@ void SpeechTest::qualifierQuestionOrderAndResultAreSaid() {
       {"say A: hodina", open},
       {"say D: minuta", open},
       {"say Správné pořadí: sekunda, minuta, hodina, den.", r.At("activate frmFFcorrect")},
-      {"say Vyhráváte rozstřel s časem 3,20 sekundy.", r.At("picture frmFFresults.imgFFresults")},
+      {"say Vyhráváte rozstřel s časem 3,20 sekundy.", marked},
   };
   for (const auto& e : expected) {
     QVERIFY2(r.Index(QString::fromUtf8(e.said)) >= 0, qPrintable(QString::fromUtf8(e.said) + "\n" + r.Dump()));
