@@ -124,6 +124,18 @@ frmFFqst::frmFFqst(ProgramContext& context) : Screen(context, QStringLiteral("fr
     (*a.text)->Move(a.left + 1200, a.top + 120, 3135, 375);
   }
 
+  // What a screen reader hears of the drawn buttons and the answers.
+  imgClear->ReaderName = QStringLiteral("Smazat pořadí");
+  imgConfirm->ReaderName = QStringLiteral("Potvrdit pořadí");
+  lblAnswer->ReaderName = QStringLiteral("Pořadí: %1");
+  lblAnswer->Role = ReaderRole::Text;
+  const char* const letters[4] = {"A", "B", "C", "D"};
+  Label* const texts[4] = {lblA, lblB, lblC, lblD};
+  for (int i = 0; i < 4; ++i) {
+    imgButt[i]->ReaderName = QLatin1String(letters[i]);
+    texts[i]->ReaderName = QLatin1String(letters[i]) + QStringLiteral(": %1");
+  }
+
   Timer1 = AddTimer("Timer1", kIntroMs, false);
   Timer1->OnTick = [this] { AnswersAppear(); };
   tmrFF = AddTimer("tmrFF", kAnswerMs, false);

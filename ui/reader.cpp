@@ -66,12 +66,22 @@ QString NameOf(const Control* c) {
   return c->ReaderName.contains(QLatin1String("%1")) ? c->ReaderName.arg(text) : c->ReaderName;
 }
 
+// Whether any of the control shows: a container that clips its children
+// hides what lies outside it (the menu bar's entries while it is folded).
+bool Showing(const Control* c) {
+  if (!c->EffectivelyVisible()) return false;
+  const QRectF box = c->Item()->sceneBoundingRect();
+  for (const Control* k = c->Container(); k; k = k->Container())
+    if (k->ClipsChildren() && !k->Item()->sceneBoundingRect().intersected(box).isValid()) return false;
+  return true;
+}
+
 // The controls of the top screen a screen reader is told of.
 std::vector<Control*> Exposed() {
   std::vector<Control*> out;
   if (Screen* s = Shown())
     for (Control* c : s->Controls())
-      if (c->EffectivelyVisible() && RoleOf(c) != QAccessible::NoRole) out.push_back(c);
+      if (RoleOf(c) != QAccessible::NoRole && Showing(c)) out.push_back(c);
   return out;
 }
 
@@ -79,16 +89,22 @@ void Press(Control* c) {
   Screen* s = c->GetScreen();
   const QString name = c->FullName();
   Stage* stage = Shared().stage;
-  // As a click of the mouse: it waits its turn with the other input.
-  stage->PostInput([stage, s, name] {
-    if (stage->Top() != s || s->IsClosing()) return;
-    Control* c = s->FindControl(name);
-    if (!c || !c->EffectivelyVisible() || !c->EffectivelyEnabled()) return;
-    if (c->OnMouseDown) c->OnMouseDown(1, 0, 0, 0);
-    if (s->IsClosed()) return;
-    if (c->OnMouseUp) c->OnMouseUp(1, 0, 0, 0);
-    if (!s->IsClosed() && c->OnClick) c->OnClick();
-  });
+  // As a click of the mouse, once the screen reader has its answer (a modal
+  // screen the click opens keeps the game in its loop until it closes).
+  QMetaObject::invokeMethod(
+      Shared().window.data(),
+      [stage, s, name] {
+        stage->PostInput([stage, s, name] {
+          if (stage->Top() != s || s->IsClosing()) return;
+          Control* c = s->FindControl(name);
+          if (!c || !c->EffectivelyVisible() || !c->EffectivelyEnabled()) return;
+          if (c->OnMouseDown) c->OnMouseDown(1, 0, 0, 0);
+          if (s->IsClosed()) return;
+          if (c->OnMouseUp) c->OnMouseUp(1, 0, 0, 0);
+          if (!s->IsClosed() && c->OnClick) c->OnClick();
+        });
+      },
+      Qt::QueuedConnection);
 }
 
 class ControlInterface : public QAccessibleInterface,
