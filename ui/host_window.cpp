@@ -52,6 +52,7 @@ HostWindow::HostWindow(Stage& stage, RealPointer* pointer) : stage_(stage), poin
 }
 
 HostWindow::~HostWindow() {
+  reader::Detach(this);
   stage_.SetHost({});
 }
 

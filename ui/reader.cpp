@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGraphicsView>
-#include <QPointer>
 #include <QWindow>
 #include <algorithm>
 #include <map>
@@ -17,7 +16,8 @@ namespace reader {
 namespace {
 
 struct Tree {
-  QPointer<QGraphicsView> window;
+  QGraphicsView* window = nullptr;  // from Attach to Detach
+  const Control* focus = nullptr;   // the control last told to have the focus
   Stage* stage = nullptr;
   std::map<const Control*, QAccessible::Id> ids;
 };
@@ -92,7 +92,7 @@ void Press(Control* c) {
   // As a click of the mouse, once the screen reader has its answer (a modal
   // screen the click opens keeps the game in its loop until it closes).
   QMetaObject::invokeMethod(
-      Shared().window.data(),
+      Shared().window,
       [stage, s, name] {
         stage->PostInput([stage, s, name] {
           if (stage->Top() != s || s->IsClosing()) return;
@@ -122,7 +122,7 @@ class ControlInterface : public QAccessibleInterface,
   }
   QAccessibleInterface* parent() const override {
     const auto& w = Shared().window;
-    return w ? QAccessible::queryAccessibleInterface(w.data()) : nullptr;
+    return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
   }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
@@ -272,8 +272,23 @@ class WindowInterface : public QAccessibleWidget {
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   const Tree& t = Shared();
-  if (t.window && object == t.window.data()) return new WindowInterface(t.window.data());
+  if (t.window && object == t.window) return new WindowInterface(t.window);
   return nullptr;
+}
+
+// The screen's focus as a screen reader follows it: told once it shows (the
+// name box when its panel opens, the menu entry under the pointer).
+void FollowFocus(Screen* s) {
+  Tree& t = Shared();
+  Control* f = s->ReaderFocus() ? s->ReaderFocus() : s->Focus;
+  if (!f || !Showing(f)) {
+    t.focus = nullptr;
+    return;
+  }
+  if (f == t.focus) return;
+  t.focus = f;
+  QAccessibleEvent e(InterfaceOf(f), QAccessible::Focus);
+  QAccessible::updateAccessibility(&e);
 }
 
 }  // namespace
@@ -287,6 +302,13 @@ void Attach(QGraphicsView* window, Stage& stage) {
   installed = true;
 }
 
+void Detach(QGraphicsView* window) {
+  Tree& t = Shared();
+  if (t.window != window) return;
+  t.window = nullptr;
+  t.stage = nullptr;
+}
+
 void Changed(Control* c, Change what) {
   if (!QAccessible::isActive() || c->GetScreen() != Shown()) return;
   // A control becoming visible may enter the tree, and the tree must know it first.
@@ -295,7 +317,7 @@ void Changed(Control* c, Change what) {
     case Change::Visible: {
       QAccessibleEvent e(iface, c->EffectivelyVisible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
       QAccessible::updateAccessibility(&e);
-      QAccessibleEvent reorder(Shared().window.data(), QAccessible::ObjectReorder);
+      QAccessibleEvent reorder(Shared().window, QAccessible::ObjectReorder);
       QAccessible::updateAccessibility(&reorder);
       break;
     }
@@ -314,16 +336,16 @@ void Changed(Control* c, Change what) {
       QAccessible::updateAccessibility(&d);
       break;
     }
-    case Change::Focus: {
-      QAccessibleEvent e(iface, QAccessible::Focus);
-      QAccessible::updateAccessibility(&e);
+    case Change::Focus:
       break;
-    }
   }
+  // What shows, and so where the focus can be, may have changed.
+  FollowFocus(c->GetScreen());
 }
 
 void Forget(Control* c) {
   Tree& t = Shared();
+  if (t.focus == c) t.focus = nullptr;
   auto it = t.ids.find(c);
   if (it == t.ids.end()) return;
   if (auto* iface = static_cast<ControlInterface*>(QAccessible::accessibleInterface(it->second))) iface->Detach();
@@ -334,11 +356,12 @@ void Forget(Control* c) {
 void TopChanged(Screen* top) {
   const auto& w = Shared().window;
   if (!QAccessible::isActive() || !w) return;
-  QAccessibleEvent reorder(w.data(), QAccessible::ObjectReorder);
+  QAccessibleEvent reorder(w, QAccessible::ObjectReorder);
   QAccessible::updateAccessibility(&reorder);
-  QAccessibleEvent name(w.data(), QAccessible::NameChanged);
+  QAccessibleEvent name(w, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&name);
-  if (top && top->Focus) Changed(top->Focus, Change::Focus);
+  Shared().focus = nullptr;
+  if (top) FollowFocus(top);
 }
 
 }  // namespace reader

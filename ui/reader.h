@@ -17,6 +17,8 @@ enum class Change { Visible, Name, State, Focus };
 
 // Gives `window`, which shows `stage`, its tree (once, by the real game).
 void Attach(QGraphicsView* window, Stage& stage);
+// The window is going: nothing is told of it any more.
+void Detach(QGraphicsView* window);
 void Changed(Control* c, Change what);
 void Forget(Control* c);
 // A new screen on top: its tree replaces the one before.
