@@ -63,6 +63,12 @@ void Runtime::SetSpeaking(bool on) {
   if (on == speaking_) return;
   speaking_ = on;
   if (!on && speech_) speech_->Stop();
+  // The voice is made as speech comes on (connecting to the engine takes a
+  // moment), not in the middle of the first thing to say.
+  if (on && !speech_ && makeSpeech_) {
+    speech_ = makeSpeech_();
+    if (speech_) speech_->BindTo(this);
+  }
   Log(on ? "speech on" : "speech off");
 }
 
@@ -79,10 +85,6 @@ void Runtime::Speak(const QString& text, bool interrupt) {
   // One line of speech: the line breaks of a label are no pauses of the host.
   const QString said = text.simplified();
   if (said.isEmpty()) return;
-  if (!speech_ && makeSpeech_) {
-    speech_ = makeSpeech_();
-    if (speech_) speech_->BindTo(this);
-  }
   if (speech_) speech_->Say(said, interrupt);
 }
 

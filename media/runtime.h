@@ -74,9 +74,9 @@ class Runtime {
 
   // ---- the spoken host and the sound ----
   // Speech is off until the player turns it on; the backend is made when it
-  // is first needed (the real engine loads only then).
+  // first comes on (the real engine loads only then).
   void SetSpeechFactory(std::function<std::unique_ptr<SpeechBackend>()> make) { makeSpeech_ = std::move(make); }
-  void SetSpeaking(bool on);  // the journal gets "speech on" or "speech off"
+  void SetSpeaking(bool on);  // the journal gets "speech on" or "speech off"; set the factory first
   bool Speaking() const { return speaking_; }
   // Said at once, cutting off what is still being said ("say TEXT"); nothing while speech is off.
   void Say(const QString& text);
