@@ -159,7 +159,7 @@ void frmStartUp::RunChecks() {
   Label3[0]->SetCaption(QStringLiteral("kontroluji gfx..."));
   rt.Pause(100);
   for (const manifest::Clip& clip : clips::kAll)
-    if (!rt.Media().Playable(rt.ProgramPath(clip.Path(vars.FormatAnimace)))) graphicsOk_ = false;
+    if (!rt.Media().Playable(ClipPath(clip))) graphicsOk_ = false;
   if (graphicsOk_)
     Label3[1]->SetCaption(QStringLiteral("OK"));
   else if (!AskToGoOn(QStringLiteral("Chybějící soubor(y) grafiky!"), Label3[1]))

@@ -245,6 +245,10 @@ int RemoveStaleTemporaries(const QString& folder) {
   return removed;
 }
 
+bool Remove(const QString& path) {
+  return QFile::remove(path);
+}
+
 bool CanRemove(const QString& path) {
   Fd fd(OpenRegular(path));
   if (fd.get() < 0) return false;

@@ -1,17 +1,15 @@
 #include "game/fifty_fifty.h"
 
-namespace {
-const char* const kLetters[5] = {"", "A", "B", "C", "D"};
-}
+#include "game/answer_letters.h"
 
 std::array<int, 2> DrawFiftyFifty(const QString& correctLetter, RandomSource& random) {
   int first = 0;
   do {
     first = RndInt(random, 4);
-  } while (correctLetter == QLatin1String(kLetters[first]));
+  } while (AnswerIndex(correctLetter) == first - 1);
   int second = 0;
   do {
     second = RndInt(random, 4);
-  } while (second == first || correctLetter == QLatin1String(kLetters[second]));
+  } while (second == first || AnswerIndex(correctLetter) == second - 1);
   return {first - 1, second - 1};
 }

@@ -98,7 +98,6 @@ class frmMain : public Screen {
   void ShowQuestionInfo();
 
   QString Path(const QString& rel) const;
-  QString Clip(manifest::Clip clip) const;
   void PlayMusic(const QString& rel);
 
   // ---- private state ----

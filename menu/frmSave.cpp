@@ -3,13 +3,13 @@
 #include "game/frmMain.h"
 #include "menu/frmMenu.h"
 #include "resources/bitmaps.h"
+#include "resources/style.h"
 #include "ui/hand_back.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
 const QColor kWhite(255, 255, 255);
 const QColor kLightGrey(224, 224, 224);
 
@@ -35,13 +35,13 @@ frmSave::frmSave(ProgramContext& context)
   Label2 = Add<Label>("Label2");
   Label2->Font = {"Arial", 15.75, true};
   Label2->ForeColor = kWhite;
-  Label2->BackColor = kNavy;  // the title band under it is navy
+  Label2->BackColor = res::style::kPanelNavy;  // the title band under it is navy
   Label2->Alignment = TextAlign::Center;
   Label2->Move(120, 150, 9375, 390);
   Label2->SetCaption(QStringLiteral("Vyberte pozici pro uložení rozehrané hry."));
 
   picBlock = Add<PictureBox>("picBlock");
-  picBlock->BackColor = kNavy;
+  picBlock->BackColor = res::style::kPanelNavy;
   picBlock->Move(1373, 2820, 6855, 1455);
   picBlock->SetPictureImage(res::ScreenPicture("frmSave.picBlock"), QString());
   picBlock->SetVisible(false);

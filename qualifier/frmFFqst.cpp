@@ -9,13 +9,13 @@
 #include "qualifier/frmFFcorrect.h"
 #include "questions/bank.h"
 #include "resources/bitmaps.h"
+#include "resources/style.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
 
 const QColor kOpenBack(0, 0, 64);
-const QColor kOpenFrame(0, 0, 128);
 const QColor kLockedBack(52, 52, 52);
 const QColor kLockedFrame(128, 128, 128);
 
@@ -145,7 +145,7 @@ void frmFFqst::Load() {
   Confirmed = false;
   lblAnswer->SetCaption(QString());
   lblAnswer->BackColor = kOpenBack;
-  shpAnswer->BorderColor = kOpenFrame;
+  shpAnswer->BorderColor = res::style::kPanelNavy;
   for (Label* l : {lblA, lblB, lblC, lblD}) l->SetVisible(false);
 
   const qbank::Draw drawn = qbank::DrawQualifierQuestion(rt.ContentDir(), rt.DataDir(), Vars().frmStartUp.PocetOtazek,

@@ -1,5 +1,6 @@
 #include "ui/screen.h"
 
+#include "ui/shared_state.h"
 #include "ui/stage.h"
 
 Screen::Screen(ProgramContext& context, QString name, double widthTw, double heightTw)
@@ -48,4 +49,8 @@ void Screen::MarkClosed() {
   for (GameTimer* t : timerOrder_) t->Stop();
   for (Control* c : order_)
     if (auto* mp = dynamic_cast<MediaPlayer*>(c)) mp->Stop();
+}
+
+QString Screen::ClipPath(manifest::Clip clip) const {
+  return Rt().ProgramPath(clip.Path(Vars().frmStartUp.FormatAnimace));
 }
