@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/media_names.h"
-#include "game/answer_outcome.h"
-#include "game/friend_reply.h"
+#include "game/rules/answer_outcome.h"
+#include "game/rules/friend_reply.h"
 #include "questions/records.h"
 #include "ui/audience_graph.h"
 #include "ui/screen.h"

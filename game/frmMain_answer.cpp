@@ -3,8 +3,8 @@
 #include <array>
 
 #include "app/frmAnim.h"
-#include "game/answer_letters.h"
 #include "game/frmMain.h"
+#include "game/rules/answer_letters.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"
 

@@ -1,7 +1,7 @@
 #include "qualifier/frmFFdraw.h"
 
-#include "qualifier/contestants.h"
 #include "qualifier/frmFFqst.h"
+#include "qualifier/rules/contestants.h"
 #include "resources/bitmaps.h"
 #include "ui/shared_state.h"
 #include "ui/stage.h"

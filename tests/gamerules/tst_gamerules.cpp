@@ -3,9 +3,9 @@
 #include <QTest>
 
 #include "common/scripted_random.h"
-#include "game/answer_outcome.h"
-#include "game/fifty_fifty.h"
-#include "game/friend_reply.h"
+#include "game/rules/answer_outcome.h"
+#include "game/rules/fifty_fifty.h"
+#include "game/rules/friend_reply.h"
 
 Q_DECLARE_METATYPE(Anim)
 

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "common/scripted_random.h"
-#include "qualifier/contestants.h"
+#include "qualifier/rules/contestants.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "qualifier/contestants.h"
+#include "qualifier/rules/contestants.h"
 
 #include <QFile>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/audience_vote.h"
+#include "game/rules/audience_vote.h"
 
 #include <cmath>
 
