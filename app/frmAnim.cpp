@@ -2,7 +2,7 @@
 
 #include "resources/bitmaps.h"
 #include "resources/style.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
@@ -191,7 +191,7 @@ void frmAnim::Timer3Tick() {
 
 void frmAnim::Timer1Tick() {
   const AnimAction* a = Find(action_);
-  if (action_ == Anim::TopPrize || action_ == Anim::GameOver) Screens().Show(Landmark::Menu);
+  if (action_ == Anim::TopPrize || action_ == Anim::GameOver) Screens().Show(Place::Menu);
   if (a->handsBack == HandsBack::BeforeClosing) handBack_(Rt(), Name());
   Close();
   Rt().DoEvents();

@@ -10,7 +10,7 @@
 #include "core/media_names.h"
 #include "core/twips.h"
 #include "questions/bank.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "game/rules/audience_vote.h"
 #include "questions/bank.h"
 #include "resources/bitmaps.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 QString frmMain::Path(const QString& rel) const {
@@ -201,7 +201,7 @@ void frmMain::EndWithoutQuestions() {
 }
 
 void frmMain::ShowMenuAndClose() {
-  Screens().Show(Landmark::Menu);
+  Screens().Show(Place::Menu);
   Close();
 }
 

@@ -5,7 +5,7 @@
 #include "app/frmAnim.h"
 #include "game/frmMain.h"
 #include "game/rules/answer_letters.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 Image* frmMain::BarOf(const QString& letter) const {
@@ -111,7 +111,7 @@ void frmMain::OziveniPoOdpovedi() {
     if (!OutOfCompetition) {
       Rt().Media().PlaySoundAsync(Path(sounds::kKlakson.path));
       WMP1->Stop();
-      Screens().Show(Landmark::Save);
+      Screens().Show(Place::Save);
       return;
     }
   } else if (!OutOfCompetition) {

@@ -3,7 +3,7 @@
 #include "game/frmMain.h"
 #include "game/rules/answer_letters.h"
 #include "game/rules/fifty_fifty.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 
 void frmMain::ClickFiftyFifty() {
   auto& v = Vars().frmMain;

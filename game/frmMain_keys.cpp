@@ -2,7 +2,7 @@
 // answers, the lifelines and the question information on key up.
 #include "game/frmMain.h"
 #include "game/rules/answer_letters.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 
 void frmMain::KeyDown(int& keyCode, int shift) {
   // Shift alone: Ctrl+Shift+Esc or Alt+Shift+Esc do nothing.

@@ -2,7 +2,7 @@
 // notice, and walking away with the amount already won.
 #include "game/frmMain.h"
 #include "game/menu_bar_slide.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 
 namespace {
 constexpr int kSaveNoticeFirstMs = 500;

@@ -2,7 +2,7 @@
 // question, the answers and the friend's reply type themselves out.
 #include "app/frmAnim.h"
 #include "game/frmMain.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 void frmMain::ClickPhone() {

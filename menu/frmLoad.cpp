@@ -6,7 +6,7 @@
 #include "menu/frmMenu.h"
 #include "resources/bitmaps.h"
 #include "resources/style.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 frmLoad::frmLoad(ProgramContext& context)

@@ -13,7 +13,7 @@
 #include "qualifier/frmFFdraw.h"
 #include "resources/bitmaps.h"
 #include "resources/style.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "menu/frmMenu.h"
 #include "resources/bitmaps.h"
 #include "resources/style.h"
+#include "session/shared_state.h"
 #include "ui/hand_back.h"
-#include "ui/shared_state.h"
 #include "ui/stage.h"
 
 namespace {

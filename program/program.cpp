@@ -36,8 +36,8 @@ void RegisterScreens(Stage& stage) {
   stage.Register<frmSave>("frmSave");
   stage.Register<frmLoad>("frmLoad");
   stage.Register<frmRules>("frmRules");
-  stage.Bind<frmMenu>(Landmark::Menu);
-  stage.Bind<frmSave>(Landmark::Save);
+  stage.Bind<frmMenu>(Place::Menu);
+  stage.Bind<frmSave>(Place::Save);
   // F11 belongs to no screen: it switches between the window and full screen.
   SharedState* vars = &stage.Context().vars;
   stage.ProgramKey = [vars](int keyCode, int shift, bool down) {

@@ -3,7 +3,7 @@
 #include "qualifier/frmFFqst.h"
 #include "qualifier/rules/contestants.h"
 #include "resources/bitmaps.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 frmFFdraw::frmFFdraw(ProgramContext& context) : Screen(context, QStringLiteral("frmFFdraw")) {

@@ -10,7 +10,7 @@
 #include "questions/bank.h"
 #include "resources/bitmaps.h"
 #include "resources/style.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
@@ -192,7 +192,7 @@ void frmFFqst::EndWithoutQuestions() {
                   QStringLiteral("Pro rozstřel nemá hra žádnou otázku k dispozici.\r\n"
                                  "V menu můžete přejít rovnou do hlavní hry."),
                   MsgButtons::Ok, MsgIcon::Warning);
-  Screens().Show(Landmark::Menu);
+  Screens().Show(Place::Menu);
   Close();
 }
 

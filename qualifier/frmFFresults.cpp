@@ -9,7 +9,7 @@
 #include "qualifier/frmFFqst.h"
 #include "qualifier/rules/contestants.h"
 #include "resources/style.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
@@ -256,6 +256,6 @@ void frmFFresults::ChooseMainGame() {
 }
 
 void frmFFresults::ChooseMenu() {
-  Screens().Show(Landmark::Menu);
+  Screens().Show(Place::Menu);
   Close();
 }

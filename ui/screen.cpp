@@ -1,6 +1,6 @@
 #include "ui/screen.h"
 
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 Screen::Screen(ProgramContext& context, QString name, double widthTw, double heightTw)

@@ -11,11 +11,11 @@ QString Stage::NameOf(std::type_index type) const {
   return it == names_.end() ? QString() : it->second;
 }
 
-Screen* Stage::Show(Landmark place) {
-  auto it = landmarks_.find(place);
-  if (it == landmarks_.end()) {
-    Rt().Fault(place == Landmark::Menu ? QStringLiteral("no screen for the menu (frmMenu)")
-                                       : QStringLiteral("no screen for saving a game (frmSave)"));
+Screen* Stage::Show(Place place) {
+  auto it = places_.find(place);
+  if (it == places_.end()) {
+    const PlaceEntry& e = EntryOf(place);
+    Rt().Fault(QStringLiteral("no screen for %1 (%2)").arg(QLatin1String(e.what), QLatin1String(e.screen)));
     return nullptr;
   }
   return Show(it->second);

@@ -6,8 +6,8 @@
 #include "media/virtual_backend.h"
 #include "menu/frmMenu.h"
 #include "program/program.h"
+#include "session/shared_state.h"
 #include "ui/hand_back.h"
-#include "ui/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
@@ -35,7 +35,7 @@ struct Program {
       program::RegisterScreens(stage);
     } else {
       stage.Register<frmMenu>("frmMenu");
-      stage.Bind<frmMenu>(Landmark::Menu);
+      stage.Bind<frmMenu>(Place::Menu);
     }
   }
   ~Program() { rt.SetJournal(nullptr); }
@@ -86,20 +86,20 @@ class HandOffTest : public QObject {
     QCOMPARE(p.rt.Faults(), 2);
   }
 
-  void landmarksLeadToTheirScreens() {
+  void placesLeadToTheirScreens() {
     Program p;
-    QCOMPARE(p.stage.Show(Landmark::Menu)->Name(), QStringLiteral("frmMenu"));
-    QCOMPARE(p.stage.Show(Landmark::Save)->Name(), QStringLiteral("frmSave"));
+    QCOMPARE(p.stage.Show(Place::Menu)->Name(), QStringLiteral("frmMenu"));
+    QCOMPARE(p.stage.Show(Place::Save)->Name(), QStringLiteral("frmSave"));
     QCOMPARE(p.stage.Top()->Name(), QStringLiteral("frmSave"));
     QCOMPARE(p.rt.Faults(), 0);
   }
 
-  void unboundLandmarkIsAFault() {
+  void unboundPlaceIsAFault() {
     Program p(false);
     // Only the menu is bound here; nothing is bound to the save request.
-    QVERIFY(qobject_cast<QObject*>(p.stage.Show(Landmark::Menu)));
+    QVERIFY(qobject_cast<QObject*>(p.stage.Show(Place::Menu)));
     QCOMPARE(p.stage.Top()->Name(), QStringLiteral("frmMenu"));
-    QCOMPARE(p.stage.Show(Landmark::Save), nullptr);
+    QCOMPARE(p.stage.Show(Place::Save), nullptr);
     QCOMPARE(p.journal.events.last(), QStringLiteral("error no screen for saving a game (frmSave)"));
     QCOMPARE(p.rt.Faults(), 1);
   }
