@@ -2,7 +2,7 @@
 // animation screen.
 #include <array>
 
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 #include "game/frmMain.h"
 #include "game/rules/answer_letters.h"
 #include "session/shared_state.h"
@@ -111,7 +111,7 @@ void frmMain::OziveniPoOdpovedi() {
     if (!OutOfCompetition) {
       Rt().Media().PlaySoundAsync(Path(sounds::kKlakson.path));
       WMP1->Stop();
-      Screens().Show(Place::Save);
+      Screens().Show(Place::Save, HAND_BACK(this, NacistOtazku));
       return;
     }
   } else if (!OutOfCompetition) {

@@ -1,6 +1,6 @@
 // The phone call: a short animation, then the countdown clip while the
 // question, the answers and the friend's reply type themselves out.
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 #include "game/frmMain.h"
 #include "session/shared_state.h"
 #include "ui/stage.h"

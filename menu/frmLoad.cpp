@@ -1,8 +1,7 @@
 #include "menu/frmLoad.h"
 
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 #include "core/savedgame.h"
-#include "game/frmMain.h"
 #include "menu/frmMenu.h"
 #include "resources/bitmaps.h"
 #include "resources/style.h"
@@ -65,7 +64,7 @@ void frmLoad::StartTransition() {
 }
 
 void frmLoad::FinishLoad() {
-  Screens().Show<frmMain>();
+  Screens().Show(Place::MainGame);
   Close();
 }
 

@@ -2,15 +2,12 @@
 
 #include <QFileInfo>
 
-#include "app/frmAnim.h"
-#include "app/frmCredits.h"
+#include "anim/frmAnim.h"
 #include "base/spaces.h"
 #include "core/media_names.h"
 #include "core/savedgame.h"
-#include "game/frmMain.h"
 #include "menu/frmLoad.h"
 #include "menu/frmRules.h"
-#include "qualifier/frmFFdraw.h"
 #include "resources/bitmaps.h"
 #include "resources/style.h"
 #include "session/shared_state.h"
@@ -235,7 +232,7 @@ void frmMenu::StartGame() {
 void frmMenu::StartQualifier() {
   auto& rt = Rt();
   rt.SetAppPointer(AppPointer::Busy);
-  Screens().Show<frmFFdraw>();
+  Screens().Show(Place::Qualifier);
   rt.SetAppPointer(AppPointer::Arrow);
   Close();
 }
@@ -244,7 +241,7 @@ void frmMenu::OZIVIT() {
   auto& rt = Rt();
   rt.SetAppPointer(AppPointer::Busy);
   rt.DoEvents();
-  const bool gameUp = Screens().Show<frmMain>() != nullptr;
+  const bool gameUp = Screens().Show(Place::MainGame) != nullptr;
   rt.SetAppPointer(AppPointer::Arrow);
   // Without a main game on screen the menu stays: it is the screen left.
   if (gameUp) Close();
@@ -294,6 +291,6 @@ void frmMenu::RulesClick() {
 
 void frmMenu::QuitClick() {
   WMPintro->Stop();
-  Screens().Show<frmCredits>();
+  Screens().Show(Place::Credits);
   Close();
 }

@@ -1,6 +1,5 @@
 #include "menu/frmSave.h"
 
-#include "game/frmMain.h"
 #include "menu/frmMenu.h"
 #include "resources/bitmaps.h"
 #include "resources/style.h"
@@ -154,7 +153,7 @@ void frmSave::SaveToSlot() {
 
 void frmSave::ReturnToMenu() {
   // The game ends here: the main game goes, the menu comes.
-  if (frmMain* main = Screens().Find<frmMain>()) main->Close();
+  if (Screen* main = Screens().Find(Place::MainGame)) main->Close();
   Screens().Show<frmMenu>();
   Close();
 }
@@ -162,7 +161,7 @@ void frmSave::ReturnToMenu() {
 void frmSave::LeaveWithoutSaving() {
   Close();
   // Nothing saved: play goes on with the next question.
-  if (frmMain* main = Screens().Find<frmMain>()) HAND_BACK(main, NacistOtazku)(Rt(), Name());
+  if (const HandBack& back = Screens().ReturnOf(Place::Save); back.Reaches()) back(Rt(), Name());
 }
 
 void frmSave::KeyPress(int& ascii) {

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 #include "app/frmCredits.h"
 #include "app/frmSplash.h"
 #include "app/frmStart2.h"
@@ -38,6 +38,11 @@ void RegisterScreens(Stage& stage) {
   stage.Register<frmRules>("frmRules");
   stage.Bind<frmMenu>(Place::Menu);
   stage.Bind<frmSave>(Place::Save);
+  stage.Bind<frmMain>(Place::MainGame);
+  stage.Bind<frmFFdraw>(Place::Qualifier);
+  stage.Bind<frmLoad>(Place::Load);
+  stage.Bind<frmRules>(Place::Rules);
+  stage.Bind<frmCredits>(Place::Credits);
   // F11 belongs to no screen: it switches between the window and full screen.
   SharedState* vars = &stage.Context().vars;
   stage.ProgramKey = [vars](int keyCode, int shift, bool down) {

@@ -2,7 +2,7 @@
 
 #include <QTextLayout>
 
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 #include "base/spaces.h"
 #include "core/media_names.h"
 #include "qualifier/frmFFcorrect.h"

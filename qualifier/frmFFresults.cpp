@@ -2,9 +2,8 @@
 
 #include <QPainter>
 
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 #include "core/media_names.h"
-#include "game/frmMain.h"
 #include "qualifier/frmFFdraw.h"
 #include "qualifier/frmFFqst.h"
 #include "qualifier/rules/contestants.h"
@@ -216,7 +215,7 @@ void frmFFresults::ShowTransition() {
 }
 
 void frmFFresults::OZIVIT() {
-  Screens().Show<frmMain>();
+  Screens().Show(Place::MainGame);
   Close();
 }
 

@@ -11,7 +11,8 @@ QString Stage::NameOf(std::type_index type) const {
   return it == names_.end() ? QString() : it->second;
 }
 
-Screen* Stage::Show(Place place) {
+Screen* Stage::Show(Place place, HandBack onReturn) {
+  returns_[place] = std::move(onReturn);
   auto it = places_.find(place);
   if (it == places_.end()) {
     const PlaceEntry& e = EntryOf(place);
@@ -19,6 +20,17 @@ Screen* Stage::Show(Place place) {
     return nullptr;
   }
   return Show(it->second);
+}
+
+Screen* Stage::Find(Place place) const {
+  auto it = places_.find(place);
+  return it == places_.end() ? nullptr : Find(it->second);
+}
+
+const HandBack& Stage::ReturnOf(Place place) const {
+  static const HandBack none;
+  auto it = returns_.find(place);
+  return it == returns_.end() ? none : it->second;
 }
 
 Screen* Stage::Find(const QString& name) const {

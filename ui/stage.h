@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "session/places.h"
+#include "ui/hand_back.h"
 #include "ui/screen.h"
 
 // What the window that shows the stage hears of it: the screen now on top
@@ -59,7 +60,12 @@ class Stage {
   T* Find() const {
     return static_cast<T*>(Find(NameOf(typeid(T))));
   }
-  Screen* Show(Place place);
+  // A place's screen: shown (a fault when no screen is bound there), or the
+  // open one (nullptr when none). `onReturn` is what the place's screen calls
+  // when it sends play back to whoever showed it (ReturnOf).
+  Screen* Show(Place place, HandBack onReturn = {});
+  Screen* Find(Place place) const;
+  const HandBack& ReturnOf(Place place) const;
 
   // By name, for the headless driver's script; an unknown name is a fault.
   Screen* Load(const QString& name);
@@ -103,6 +109,7 @@ class Stage {
   std::map<QString, Factory> factories_;
   std::map<std::type_index, QString> names_;
   std::map<Place, QString> places_;
+  std::map<Place, HandBack> returns_;
   std::vector<Screen*> stack_;  // bottom ... top (shown screens)
   std::vector<std::unique_ptr<Screen>> owned_;
   std::vector<std::unique_ptr<Screen>> graveyard_;

@@ -92,6 +92,29 @@ class HandOffTest : public QObject {
     QCOMPARE(p.stage.Show(Place::Save)->Name(), QStringLiteral("frmSave"));
     QCOMPARE(p.stage.Top()->Name(), QStringLiteral("frmSave"));
     QCOMPARE(p.rt.Faults(), 0);
+    // Every place of the game is bound to the screen class it names.
+    for (const PlaceEntry& e : kPlaces) {
+      QVERIFY2(p.stage.Load(QLatin1String(e.screen)), e.screen);
+      QCOMPARE(p.stage.Find(e.place), p.stage.Find(QLatin1String(e.screen)));
+    }
+    QCOMPARE(p.rt.Faults(), 0);
+  }
+
+  void aPlaceHandsBackToWhoeverShowedIt() {
+    Program p;
+    frmMenu* menu = p.stage.Show<frmMenu>();
+    QVERIFY(menu);
+    QVERIFY(!p.stage.ReturnOf(Place::Save));
+    p.stage.Show(Place::Save, HAND_BACK(menu, OZIVIT));
+    QCOMPARE(p.stage.ReturnOf(Place::Save).Name(), QStringLiteral("frmMenu.OZIVIT"));
+    QVERIFY(p.stage.ReturnOf(Place::Save).Reaches());
+    // Shown again without one, it has none; a closed caller is reached no more.
+    p.stage.Show(Place::Save);
+    QVERIFY(!p.stage.ReturnOf(Place::Save));
+    p.stage.Show(Place::Save, HAND_BACK(menu, OZIVIT));
+    menu->Close();
+    QVERIFY(!p.stage.ReturnOf(Place::Save).Reaches());
+    QCOMPARE(p.rt.Faults(), 0);
   }
 
   void unboundPlaceIsAFault() {

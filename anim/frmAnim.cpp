@@ -1,4 +1,4 @@
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 
 #include "resources/bitmaps.h"
 #include "resources/style.h"
