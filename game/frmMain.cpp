@@ -11,9 +11,9 @@
 #include "core/prizes.h"
 #include "core/savedgame.h"
 #include "game/menu_bar_slide.h"
-#include "game/rules/audience_vote.h"
 #include "questions/bank.h"
 #include "resources/bitmaps.h"
+#include "rules/game/audience_vote.h"
 #include "session/shared_state.h"
 #include "ui/stage.h"
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "core/media_names.h"
-#include "game/rules/answer_outcome.h"
-#include "game/rules/friend_reply.h"
 #include "questions/records.h"
+#include "rules/game/answer_outcome.h"
+#include "rules/game/friend_reply.h"
 #include "ui/audience_graph.h"
 #include "ui/screen.h"
 

@@ -4,7 +4,7 @@
 
 #include "anim/frmAnim.h"
 #include "game/frmMain.h"
-#include "game/rules/answer_letters.h"
+#include "rules/game/answer_letters.h"
 #include "session/shared_state.h"
 #include "ui/stage.h"
 

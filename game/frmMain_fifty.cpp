@@ -1,8 +1,8 @@
 // The 50:50: two wrong answers leave the open question. No animation, and the
 // player may answer at once.
 #include "game/frmMain.h"
-#include "game/rules/answer_letters.h"
-#include "game/rules/fifty_fifty.h"
+#include "rules/game/answer_letters.h"
+#include "rules/game/fifty_fifty.h"
 #include "session/shared_state.h"
 
 void frmMain::ClickFiftyFifty() {

@@ -1,7 +1,7 @@
 // The keyboard of the main game: Shift+Esc walks away (on key down); the
 // answers, the lifelines and the question information on key up.
 #include "game/frmMain.h"
-#include "game/rules/answer_letters.h"
+#include "rules/game/answer_letters.h"
 #include "session/shared_state.h"
 
 void frmMain::KeyDown(int& keyCode, int shift) {

@@ -1,8 +1,8 @@
 #include "qualifier/frmFFdraw.h"
 
 #include "qualifier/frmFFqst.h"
-#include "qualifier/rules/contestants.h"
 #include "resources/bitmaps.h"
+#include "rules/qualifier/contestants.h"
 #include "session/shared_state.h"
 #include "ui/stage.h"
 

@@ -6,10 +6,10 @@
 #include "base/spaces.h"
 #include "core/media_names.h"
 #include "qualifier/frmFFcorrect.h"
-#include "qualifier/rules/contestants.h"
 #include "questions/bank.h"
 #include "resources/bitmaps.h"
 #include "resources/style.h"
+#include "rules/qualifier/contestants.h"
 #include "session/shared_state.h"
 #include "ui/stage.h"
 

@@ -6,8 +6,8 @@
 #include "core/media_names.h"
 #include "qualifier/frmFFdraw.h"
 #include "qualifier/frmFFqst.h"
-#include "qualifier/rules/contestants.h"
 #include "resources/style.h"
+#include "rules/qualifier/contestants.h"
 #include "session/shared_state.h"
 #include "ui/stage.h"
 

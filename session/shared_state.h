@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/flag.h"
-#include "qualifier/rules/contestants.h"
 #include "questions/bank.h"
+#include "rules/qualifier/contestants.h"
 
 // Every shared variable, once: the screen that owns it, its type and its name.
 // The list declares the members of SharedState below and names them for the

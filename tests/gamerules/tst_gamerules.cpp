@@ -3,9 +3,9 @@
 #include <QTest>
 
 #include "common/scripted_random.h"
-#include "game/rules/answer_outcome.h"
-#include "game/rules/fifty_fifty.h"
-#include "game/rules/friend_reply.h"
+#include "rules/game/answer_outcome.h"
+#include "rules/game/fifty_fifty.h"
+#include "rules/game/friend_reply.h"
 
 Q_DECLARE_METATYPE(Anim)
 

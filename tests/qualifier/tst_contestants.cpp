@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "common/scripted_random.h"
-#include "qualifier/rules/contestants.h"
+#include "rules/qualifier/contestants.h"
 
 namespace {
 

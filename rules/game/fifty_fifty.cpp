@@ -1,6 +1,6 @@
-#include "game/rules/fifty_fifty.h"
+#include "rules/game/fifty_fifty.h"
 
-#include "game/rules/answer_letters.h"
+#include "rules/game/answer_letters.h"
 
 std::array<int, 2> DrawFiftyFifty(const QString& correctLetter, RandomSource& random) {
   int first = 0;
