@@ -158,8 +158,11 @@ void frmStartUp::RunChecks() {
   // Clips.
   Label3[0]->SetCaption(QStringLiteral("kontroluji gfx..."));
   rt.Pause(100);
-  for (const manifest::Clip& clip : clips::kAll)
+  // Asked to end meanwhile, the check stops at once: the event loop ends the game.
+  for (const manifest::Clip& clip : clips::kAll) {
     if (!rt.Media().Playable(rt.ProgramPath(clip.Path(vars.FormatAnimace)))) graphicsOk_ = false;
+    if (rt.Ending()) return;
+  }
   if (graphicsOk_)
     Label3[1]->SetCaption(QStringLiteral("OK"));
   else if (!AskToGoOn(QStringLiteral("Chybějící soubor(y) grafiky!"), Label3[1]))
@@ -169,8 +172,10 @@ void frmStartUp::RunChecks() {
   // Sounds.
   Label4[0]->SetCaption(QStringLiteral("kontroluji sfx..."));
   rt.Pause(100);
-  for (const manifest::Sound& sound : sounds::kAll)
+  for (const manifest::Sound& sound : sounds::kAll) {
     if (!rt.Media().Playable(rt.ProgramPath(sound.path))) soundsOk_ = false;
+    if (rt.Ending()) return;
+  }
   if (soundsOk_)
     Label4[1]->SetCaption(QStringLiteral("OK"));
   else if (!AskToGoOn(QStringLiteral("Chybějící soubor(y) zvuků!"), Label4[1]))

@@ -227,20 +227,42 @@ bool IsOwnTemporary(const QString& fileName) {
   // Only the names WriteWhole gives (the file's own name, ".tmp", the process
   // number, "-" and the attempt; the files the game writes are start.dat, the
   // rotation logs and the slots) and those of the probe that asks whether a
-  // folder can be written (".write-test-" and six letters or digits).
-  static const QRegularExpression re(QStringLiteral(
-      "^(start\\.dat|\\d\\d\\.log|F\\d\\.log|\\d\\d\\.sav)\\.tmp\\d{1,10}-\\d{1,3}$|^\\.write-test-[A-Za-z0-9]{6}$"));
+  // folder can be written (".write-test-" and its letters or digits). The whole
+  // name must match: "$" alone would let a line break follow.
+  static const QRegularExpression re(QStringLiteral("\\A(?:(?:start\\.dat|\\d\\d\\.log|F\\d\\.log|\\d\\d\\.sav)\\."
+                                                    "tmp\\d{1,10}-\\d{1,3}|\\.write-test-[A-Za-z0-9]{6,%1})\\z")
+                                         .arg(kWriteProbeLetters));
   return re.match(fileName).hasMatch();
 }
 
-int RemoveStaleTemporaries(const QString& folder) {
+namespace {
+// The folder's real path (links resolved), or empty.
+QByteArray RealPath(const QString& path) {
+  char* real = ::realpath(Native(path).constData(), nullptr);
+  if (!real) return {};
+  const QByteArray out(real);
+  ::free(real);
+  return out;
+}
+}  // namespace
+
+int RemoveStaleTemporaries(const QString& folder, const QString& within) {
+  // A folder the player linked to somewhere else is used as it is, but nothing
+  // there is removed: what lies beside another program's files is not ours to judge.
+  const QByteArray real = RealPath(folder);
+  const QByteArray root = RealPath(within);
+  if (real.isEmpty() || root.isEmpty()) return 0;
+  if (real != root && !real.startsWith(root.endsWith('/') ? root : root + '/')) return 0;
   int removed = 0;
   const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
   for (const QString& name : names) {
     if (!IsOwnTemporary(name)) continue;
     struct stat st {};
     const QByteArray p = Native(folder + QLatin1Char('/') + name);
-    if (::lstat(p.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(p.constData()) == 0) ++removed;
+    // Only a file this user made: another user's file of the same name stays.
+    if (::lstat(p.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        ::unlink(p.constData()) == 0)
+      ++removed;
   }
   return removed;
 }

@@ -42,13 +42,18 @@ bool ReplaceHead(const QString& path, const QByteArray& head, int* error = nullp
 
 // The name of a temporary file the game makes in its folders: WriteWhole's
 // "<name>.tmp<pid>-<n>" beside start.dat, a log or a slot, and the write probe's
-// ".write-test-XXXXXX". A process killed at the wrong moment leaves one behind.
+// ".write-test-" and letters. A process killed at the wrong moment leaves one behind.
 bool IsOwnTemporary(const QString& fileName);
-// The prefix of the write probe's temporary files.
+// The prefix of the write probe's temporary files, and how many letters at most
+// follow it: the probe that tests a folder is as long as the longest name the
+// game writes there ("start.dat.tmp" with a ten-digit process number and "-99").
 inline constexpr char kWriteProbePrefix[] = ".write-test-";
-// Removes the temporaries a cut-short write left in `folder` (its own files only,
-// never folders or links, nothing else); returns how many went.
-int RemoveStaleTemporaries(const QString& folder);
+inline constexpr int kWriteProbeLetters = 14;
+// Removes the temporaries a cut-short write left in `folder` (files of this
+// user only, never folders or links, nothing else) when `folder` lies within
+// `within`, the player's folder, once links are resolved; a folder linked
+// from elsewhere is left alone. Returns how many went.
+int RemoveStaleTemporaries(const QString& folder, const QString& within);
 
 // Whether this process could remove the regular file: its folder lets files be
 // made and removed (asked of the file system with a probe file, since mode bits

@@ -17,3 +17,12 @@ inline QByteArray TrimSpaces(const QByteArray& text) {
   while (to > from && text[to - 1] == ' ') --to;
   return text.mid(from, to - from);
 }
+
+// A player's name loses every kind of blank around it (no-break and other wide
+// spaces too): a name of blanks alone is no name.
+inline QString TrimName(const QString& name) {
+  qsizetype from = 0, to = name.size();
+  while (from < to && name[from].isSpace()) ++from;
+  while (to > from && name[to - 1].isSpace()) --to;
+  return name.mid(from, to - from);
+}

@@ -115,7 +115,9 @@ FriendReply ComposeFriendReply(int step, const qbank::QuestionRecord& question, 
   if (out.pick >= 0) out.pickText = named(out.pick);
 
   if (out.pick >= 0 && !afterFiftyFifty && std::count(shares.begin(), shares.end(), 100) == 0) {
-    // Drawn again until it names another answer: a draw among the other three.
+    // The second answer comes from one draw among the other three by their
+    // shares: the odds of drawing again until another answer comes, though the
+    // same random values need not name the same answer as such a redraw would.
     std::array<bool, 4> others{true, true, true, true};
     others[static_cast<size_t>(out.pick)] = false;
     out.secondPick = PickAmong(random, DrawsNaming(shares, others));

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <cerrno>
 
 #include "base/files.h"
@@ -30,10 +30,25 @@ bool HoldsContent(const QString& dir) {
 }
 
 // Asks the file system itself: permission bits say nothing for root or read-only mounts.
+// The probe is a named file as long as the longest name the game writes, so a
+// folder whose path leaves no room for those names fails here and not at the
+// first save. (An unnamed temporary file would not test the name at all.)
 bool CanWriteInto(const QString& dir) {
   if (!QFileInfo(dir).isDir()) return false;
-  QTemporaryFile probe(dir + "/" + files::kWriteProbePrefix + "XXXXXX");
-  return probe.open();
+  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    QByteArray name = QFile::encodeName(dir) + '/' + files::kWriteProbePrefix;
+    for (int i = 0; i < files::kWriteProbeLetters; ++i)
+      name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(name.constData());
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
 }
 
 // mkdir -p by the bytes of the path.

@@ -23,6 +23,7 @@ extern "C" {
 #include <QMutex>
 
 #include "base/files.h"
+#include "media/end_request.h"
 #include "media/services.h"
 
 namespace media {
@@ -60,6 +61,7 @@ struct Source {
 
 int ReadSource(void* opaque, uint8_t* buf, int n) {
   auto* src = static_cast<Source*>(opaque);
+  if (EndRequested()) return AVERROR_EXIT;  // the program is ending: no verdict is needed
   if (src->readLeft <= 0) return AVERROR_EOF;
   const size_t want = static_cast<size_t>(std::min<qint64>(n, src->readLeft));
   for (;;) {
@@ -77,6 +79,11 @@ int64_t SeekSource(void* opaque, int64_t offset, int whence) {
   if (whence & AVSEEK_SIZE) return src->size;
   const off_t at = ::lseek(src->fd, static_cast<off_t>(offset), whence & ~AVSEEK_FORCE);
   return at < 0 ? AVERROR(errno) : static_cast<int64_t>(at);
+}
+
+// FFmpeg's own long loops (the stream search) ask this between steps.
+int InterruptWhenEnding(void*) {
+  return EndRequested() ? 1 : 0;
 }
 
 // A demuxer that asks to open another file (a playlist's entry, an index) is refused.
@@ -153,7 +160,7 @@ bool DecodesAFrame(AVFormatContext* ctx, int index) {
   if (!packet.pkt || !frame.frame) return false;
   if (av_seek_frame(ctx, -1, 0, AVSEEK_FLAG_BACKWARD) < 0) avformat_flush(ctx);
   bool draining = false;
-  for (int budget = kPacketBudget; budget > 0; --budget) {
+  for (int budget = kPacketBudget; budget > 0 && !EndRequested(); --budget) {
     if (!draining) {
       const int r = av_read_frame(ctx, packet.pkt);
       if (r < 0) {
@@ -201,6 +208,7 @@ ProbeResult Probe(const QString& path) {
   fmt.ctx->pb = io.io;
   fmt.ctx->flags |= AVFMT_FLAG_CUSTOM_IO;
   fmt.ctx->io_open = RefuseOpen;
+  fmt.ctx->interrupt_callback = {InterruptWhenEnding, nullptr};
   DictGuard options;
   av_dict_set(&options.dict, "format_whitelist", FormatsFor(path), 0);
   av_dict_set(&options.dict, "protocol_whitelist", "file", 0);
@@ -249,6 +257,8 @@ ProbeResult CachedProbe(const QString& path) {
     if (it != cache.cend() && it->size == size && it->modified == modified) return it->result;
   }
   const ProbeResult result = Probe(path);
+  // A probe cut short by the end of the program says nothing of the file.
+  if (EndRequested()) return result;
   QMutexLocker hold(&lock);
   cache.insert(path, {size, modified, result});
   return result;

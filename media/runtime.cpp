@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "media/end_request.h"
+
 void Runtime::Install(std::unique_ptr<TimeBackend> time, std::unique_ptr<MediaBackend> media,
                       std::unique_ptr<DialogBackend> dialogs, std::unique_ptr<PointerBackend> pointer,
                       std::unique_ptr<RandomSource> rnd, std::unique_ptr<CalendarClock> clock) {
@@ -179,6 +181,10 @@ void Runtime::End(int code) {
   inputs_.clear();
   dueTimers_.clear();
   if (endHook_) endHook_(code);
+}
+
+bool Runtime::Ending() const {
+  return ended_ || media::EndRequested();
 }
 
 void Runtime::Fault(const QString& what) {

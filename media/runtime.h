@@ -82,6 +82,9 @@ class Runtime {
   // and the end hook asks the event loop to return. The caller returns at once.
   void End(int code = 0);
   bool Ended() const { return ended_; }
+  // Ended, or asked to end from outside and about to be: long work inside one
+  // handler stops here.
+  bool Ending() const;
   int ExitCode() const { return exitCode_; }
   void SetEndHook(std::function<void(int code)> hook) { endHook_ = std::move(hook); }
 

@@ -198,7 +198,7 @@ void frmMenu::NameChanged() {
   const QString text = txtJmeno->Text();
   lblNameCheck->SetCaption(text);
   const int len = static_cast<int>(text.size());
-  const auto stored = TrimSpaces(text).normalized(QString::NormalizationForm_C).toUcs4().size();
+  const auto stored = TrimName(text).normalized(QString::NormalizationForm_C).toUcs4().size();
   const bool fits = lblNameCheck->Width() < kNameWidthLimit && stored < saves::kNameWidth;
   txtJmeno->MaxLength = fits ? len + 1 : len;
 }
@@ -215,14 +215,14 @@ void frmMenu::KeyPress(int& ascii) {
   }
   if (ascii == keys::kEnter) {
     ascii = 0;
-    if (newGameOpen_ && !TrimSpaces(txtJmeno->Text()).isEmpty()) StartGame();
+    if (newGameOpen_ && !TrimName(txtJmeno->Text()).isEmpty()) StartGame();
   }
 }
 
 void frmMenu::StartGame() {
   const bool skip = Vars().frmMenu.skipFF == kTrue;
   WMPintro->Stop();
-  Vars().frmMenu.PlayerName = TrimSpaces(txtJmeno->Text());
+  Vars().frmMenu.PlayerName = TrimName(txtJmeno->Text());
   if (skip) {
     // The light show first; at its end the animation screen calls OZIVIT.
     frmAnim::Start(Screens(),

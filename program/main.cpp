@@ -1,12 +1,8 @@
 // otazovna: the game in its window.
-#include <sys/socket.h>
-#include <unistd.h>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLoggingCategory>
-#include <QSocketNotifier>
 #include <QTimer>
-#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -27,12 +23,6 @@ extern "C" {
 #include "ui/stage.h"
 
 namespace {
-int g_signalPipe[2] = {-1, -1};
-void OnSignal(int) {
-  const char c = 1;
-  if (write(g_signalPipe[1], &c, 1) < 0) {
-  }
-}
 const char kHelp[] =
     "Usage: otazovna [--window | --fullscreen | --ask-display]\n"
     "       otazovna -h | --help | --version\n"
@@ -186,13 +176,7 @@ int main(int argc, char** argv) {
     QApplication::exit(code);
   });
 
-  // Ending the process from outside (SIGTERM, Ctrl+C) ends the game orderly.
-  if (socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) == 0) {
-    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, [&rt] { rt.End(0); });
-    std::signal(SIGTERM, OnSignal);
-    std::signal(SIGINT, OnSignal);
-  }
+  program::EndOnSignals(rt, &app);
 
   program::RegisterScreens(stage);
   QTimer::singleShot(0, [&rt, &stage] {

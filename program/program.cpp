@@ -1,6 +1,11 @@
 #include "program/program.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QSocketNotifier>
+#include <csignal>
 
 #include "app/frmAnim.h"
 #include "app/frmCredits.h"
@@ -9,6 +14,8 @@
 #include "app/frmStartUp.h"
 #include "base/files.h"
 #include "game/frmMain.h"
+#include "media/end_request.h"
+#include "media/runtime.h"
 #include "menu/frmLoad.h"
 #include "menu/frmMenu.h"
 #include "menu/frmRules.h"
@@ -55,7 +62,30 @@ std::optional<DisplayRequest> DisplayRequestOf(const QString& option) {
 }
 
 void RemoveStaleTemporaries(const QString& dataDir) {
-  for (const char* sub : {"", "/logs", "/save"}) files::RemoveStaleTemporaries(dataDir + QLatin1String(sub));
+  for (const char* sub : {"", "/logs", "/save"}) files::RemoveStaleTemporaries(dataDir + QLatin1String(sub), dataDir);
+}
+
+namespace {
+int g_signalPipe[2] = {-1, -1};
+void OnSignal(int) {
+  media::RequestEnd();
+  const char c = 1;
+  if (::write(g_signalPipe[1], &c, 1) < 0) {
+  }
+}
+}  // namespace
+
+void EndOnSignals(Runtime& rt, QObject* owner) {
+  if (g_signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, owner);
+  QObject::connect(notifier, &QSocketNotifier::activated, [&rt, fd = g_signalPipe[0]] {
+    char drained[16];
+    if (::read(fd, drained, sizeof drained) < 0) {
+    }
+    rt.End(0);
+  });
+  std::signal(SIGTERM, OnSignal);
+  std::signal(SIGINT, OnSignal);
 }
 
 void Start(Stage& stage) {

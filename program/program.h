@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+class QObject;
+class Runtime;
 class Stage;
 enum class DisplayRequest;
 
@@ -22,6 +24,11 @@ std::optional<DisplayRequest> DisplayRequestOf(const QString& option);
 // Removes what writes cut short by a killed game left in the player's folder
 // (its own temporary files only). Run once the folder is this game's alone.
 void RemoveStaleTemporaries(const QString& dataDir);
+
+// Ending the process from outside (SIGTERM, Ctrl+C) ends the game orderly: the
+// signal is noted at once (long checks inside a handler stop at it) and the
+// event loop then ends the program. `owner` holds what listens for it.
+void EndOnSignals(Runtime& rt, QObject* owner);
 
 // Shows the program's first screen.
 void Start(Stage& stage);

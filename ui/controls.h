@@ -219,12 +219,13 @@ class TextBox : public Control {
   int Anchor() const { return caretAtStart_ ? SelStart + SelLength : SelStart; }
   void Select(int anchor, int caret);
   bool RemoveSelection();
-  bool InsertOne(QChar c);
+  bool InsertOne(const QString& character);
   void Changed();
   int IndexAt(double x) const;
   QRectF TextRect() const;
   QString text_;
   bool caretAtStart_ = false;
+  QChar pendingHigh_;  // the first half of a character typed in two
 };
 
 // A media player control. Only players that show a clip are visible.

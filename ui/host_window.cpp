@@ -203,10 +203,10 @@ void HostWindow::keyPressEvent(QKeyEvent* e) {
   const QString text = (shift & keys::kAlt) ? QString() : e->text();
   stage_.PostInput([this, code, shift, text] {
     if (code) stage_.DeliverKeyDown(code, shift);
-    if (!text.isEmpty()) {
-      const int ascii = text.at(0).unicode();
-      if (ascii != 127) stage_.DeliverKeyPress(ascii);
-    }
+    // A key may type more than one unit (a character outside the Basic
+    // Multilingual Plane, a composed sequence): each reaches the screen.
+    for (const QChar ch : text)
+      if (ch.unicode() != 127) stage_.DeliverKeyPress(ch.unicode());
   });
 }
 

@@ -33,6 +33,22 @@ int WordRight(const QString& t, int from) {
   return i;
 }
 
+// A character outside the Basic Multilingual Plane takes two UTF-16 units: no
+// caret, selection, deletion or length limit ever falls between them.
+bool InsidePair(const QString& t, int i) {
+  return i > 0 && i < t.size() && t[i - 1].isHighSurrogate() && t[i].isLowSurrogate();
+}
+
+int PrevBoundary(const QString& t, int i) {
+  i = std::max(0, i - 1);
+  return InsidePair(t, i) ? i - 1 : i;
+}
+
+int NextBoundary(const QString& t, int i) {
+  i = std::min(static_cast<int>(t.size()), i + 1);
+  return InsidePair(t, i) ? i + 1 : i;
+}
+
 QClipboard* Clipboard() {
   return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
 }
@@ -43,6 +59,8 @@ void TextBox::Select(int anchor, int caret) {
   const int n = static_cast<int>(text_.size());
   anchor = std::clamp(anchor, 0, n);
   caret = std::clamp(caret, 0, n);
+  if (InsidePair(text_, anchor)) --anchor;
+  if (InsidePair(text_, caret)) --caret;
   SelStart = std::min(anchor, caret);
   SelLength = std::abs(caret - anchor);
   caretAtStart_ = caret < anchor;
@@ -64,28 +82,45 @@ bool TextBox::RemoveSelection() {
   return true;
 }
 
-bool TextBox::InsertOne(QChar c) {
+bool TextBox::InsertOne(const QString& character) {
+  // Room for one more character lets a whole one in, even one of two units.
   if (MaxLength > 0 && text_.size() >= MaxLength) return false;
   SelStart = std::clamp(SelStart, 0, static_cast<int>(text_.size()));
-  text_.insert(SelStart, c);
-  ++SelStart;
+  text_.insert(SelStart, character);
+  SelStart += static_cast<int>(character.size());
   Changed();
   return true;
 }
 
 void TextBox::TypeChar(QChar c) {
+  // The two halves of a character outside the Basic Multilingual Plane come one
+  // after the other and go in together; a half alone is no character.
+  const QChar high = pendingHigh_;
+  pendingHigh_ = QChar();
+  if (c.isHighSurrogate()) {
+    pendingHigh_ = c;
+    return;
+  }
+  if (c.isLowSurrogate()) {
+    if (high.isNull()) return;
+    RemoveSelection();
+    const QChar pair[2] = {high, c};
+    InsertOne(QString(pair, 2));
+    return;
+  }
   if (c.unicode() == keys::kBack) {
     if (RemoveSelection()) return;
     if (SelStart > 0) {
-      text_.remove(SelStart - 1, 1);
-      --SelStart;
+      const int from = PrevBoundary(text_, SelStart);
+      text_.remove(from, SelStart - from);
+      SelStart = from;
       Changed();
     }
     return;
   }
   if (c.unicode() < 32) return;
   RemoveSelection();
-  InsertOne(c);
+  InsertOne(QString(c));
 }
 
 void TextBox::Paste(const QString& text) {
@@ -95,9 +130,17 @@ void TextBox::Paste(const QString& text) {
   const qsizetype brk = line.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
   if (brk >= 0) line.truncate(brk);
   RemoveSelection();
-  for (const QChar c : line) {
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const QChar c = line[i];
     if (c.unicode() < 32 && c != QLatin1Char('\t')) continue;
-    if (!InsertOne(c)) break;
+    if (c.isLowSurrogate()) continue;  // half of a character: none
+    if (c.isHighSurrogate()) {
+      if (i + 1 >= line.size() || !line[i + 1].isLowSurrogate()) continue;
+      if (!InsertOne(line.mid(i, 2))) break;
+      ++i;
+      continue;
+    }
+    if (!InsertOne(QString(c))) break;
   }
 }
 
@@ -119,14 +162,14 @@ bool TextBox::EditKey(int keyCode, int shift) {
       if (!extend && !ctrl && SelLength > 0) {
         Select(SelStart, SelStart);
       } else {
-        moveTo(ctrl ? WordLeft(text_, Caret()) : Caret() - 1);
+        moveTo(ctrl ? WordLeft(text_, Caret()) : PrevBoundary(text_, Caret()));
       }
       return true;
     case keys::kRight:
       if (!extend && !ctrl && SelLength > 0) {
         Select(SelStart + SelLength, SelStart + SelLength);
       } else {
-        moveTo(ctrl ? WordRight(text_, Caret()) : Caret() + 1);
+        moveTo(ctrl ? WordRight(text_, Caret()) : NextBoundary(text_, Caret()));
       }
       return true;
     case keys::kHome:
@@ -143,7 +186,7 @@ bool TextBox::EditKey(int keyCode, int shift) {
       }
       if (RemoveSelection()) return true;
       if (Caret() < n) {
-        text_.remove(Caret(), 1);
+        text_.remove(Caret(), NextBoundary(text_, Caret()) - Caret());
         Changed();
       }
       return true;
@@ -181,6 +224,7 @@ int TextBox::IndexAt(double x) const {
   int best = 0;
   double bestDistance = std::abs(rel);
   for (int i = 1; i <= text_.size(); ++i) {
+    if (InsidePair(text_, i)) continue;
     const double d = std::abs(fm.horizontalAdvance(text_.left(i)) - rel);
     if (d < bestDistance) {
       best = i;
@@ -209,8 +253,9 @@ void TextBox::MouseDoubleClick(double x) {
   const double rel = x - TextRect().left();
   int at = 0;
   while (at + 1 < n && fm.horizontalAdvance(text_.left(at + 1)) <= rel) ++at;
+  if (InsidePair(text_, at)) --at;
   const bool word = IsWordChar(text_[at]);
-  int from = at, to = at + 1;
+  int from = at, to = NextBoundary(text_, at);
   while (from > 0 && IsWordChar(text_[from - 1]) == word) --from;
   while (to < n && IsWordChar(text_[to]) == word) ++to;
   Select(from, to);

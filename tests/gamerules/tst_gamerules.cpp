@@ -97,6 +97,13 @@ void tst_gamerules::friendReply_data() {
   QTest::newRow("four answers, two named")
       << 8 << QList<int>{10, 20, 30, 40} << "" << QList<float>{0.25f, 0.45f, 0.9f, 0.95f} << 1 << 2 << 9 << true << kAll
       << "Nevím to úplně přesně, ale bude to buď B: Olomouc nebo C: Brno.";
+  // The second pick is one draw among the other three, not a fresh draw over all
+  // hundred repeated until it names another answer: with these values a redraw
+  // would come out 11 (B again, and draw once more), while 0.1 of A 10 + C 30 +
+  // D 40 is 9, A. The odds are the same either way.
+  QTest::newRow("second pick, one draw among the other three")
+      << 8 << QList<int>{10, 20, 30, 40} << "" << QList<float>{0.25f, 0.1f, 0.9f, 0.95f} << 1 << 0 << 9 << true << kAll
+      << "Nevím to úplně přesně, ale bude to buď B: Olomouc nebo A: Ostrava.";
   // Knowledge 10 is not above step 10: he does not know, whatever he would pick.
   QTest::newRow("knowledge not above the step")
       << 10 << QList<int>{10, 20, 30, 40} << "" << QList<float>{0.25f, 0.45f, 0.5f, 0.1f} << 1 << 2 << 1 << false

@@ -12,6 +12,8 @@
 #include "base/files.h"
 #include "common/tool.h"
 #include "core/savedgame.h"
+#include "media/end_request.h"
+#include "media/folders.h"
 #include "media/probe.h"
 #include "questions/bank.h"
 #include "questions/records.h"
@@ -587,6 +589,24 @@ class tst_hardening : public QObject {
     QCOMPARE(media::FrameSize(path), frame);
   }
 
+  // ---- the end of the program stops a probe ----
+  // Asked to end (SIGTERM), a probe stops reading at once and its verdict is not
+  // kept: the same file, probed later, plays.
+  void endingStopsTheProbe() {
+    QTemporaryDir dir;
+    const QString clip = dir.filePath("fade1.mpg");
+    QVERIFY(QFile::copy(QStringLiteral(BUILT_GFX "/fade1.mpg"), clip));
+    QVERIFY(media::Probe(clip).playable);
+    media::RequestEnd();
+    const bool whileEnding = media::Playable(clip);
+    const QSize sizeWhileEnding = media::FrameSize(clip);
+    media::ClearEndRequest();
+    QVERIFY(!whileEnding);
+    QVERIFY(sizeWhileEnding.isEmpty());
+    QVERIFY(media::Playable(clip));
+    QVERIFY(!media::FrameSize(clip).isEmpty());
+  }
+
   // ---- gfx.ini's first line is read whole ----
   void longIniLine() {
     ProgramFolder f;
@@ -609,14 +629,81 @@ class tst_hardening : public QObject {
                               "notes.txt.tmp12-0",     "logs/07.log.tmp12a-0", "logs/07.log.tmp12-0.bak",
                               "qst/01-001.qst.tmp5-0", "save/03.sav.old",      ".write-test-short"};
     for (const QString& rel : stale + kept) QVERIFY2(WriteBytes(f.Path(rel), "x"), qPrintable(rel));
+    // A name the game never makes, however close: a line break after a temporary's name.
+    const QStringList lookAlikes = {"save/01.sav.tmp123-1\n", "start.dat.tmp9-0\n", ".write-test-Ab12Cd\n"};
+    for (const QString& rel : lookAlikes) QVERIFY2(WriteBytes(f.Path(rel), "x"), qPrintable(rel));
+    // Another user's file of a temporary's name is not the game's either.
+    QVERIFY(WriteBytes(f.Path("logs/02.log.tmp77-0"), "x"));
+    QCOMPARE(::chown(QFile::encodeName(f.Path("logs/02.log.tmp77-0")).constData(), 65534, 65534), 0);
     QVERIFY(QDir(f.dir).mkpath("save/04.sav.tmp9-0"));
     QVERIFY(QFile::link(f.Path("save/03.sav"), f.Path("save/05.sav.tmp9-0")));
     const SimResult r = RunSim(f.dir, "wait 10\n");
     QCOMPARE(r.exitCode, 0);
     for (const QString& rel : stale) QVERIFY2(!QFileInfo::exists(f.Path(rel)), qPrintable(rel));
-    for (const QString& rel : kept) QCOMPARE(ReadAll(f.Path(rel)), QByteArray("x"));
+    for (const QString& rel : kept + lookAlikes) QCOMPARE(ReadAll(f.Path(rel)), QByteArray("x"));
+    QCOMPARE(ReadAll(f.Path("logs/02.log.tmp77-0")), QByteArray("x"));
     QVERIFY(QFileInfo(f.Path("save/04.sav.tmp9-0")).isDir());
     QVERIFY(IsLink(f.Path("save/05.sav.tmp9-0")));
+  }
+
+  // A save folder the player keeps elsewhere (a link out of the folder) is used for
+  // the game's saves, but the cleanup removes nothing there.
+  void staleTemporariesStayInALinkedSaveFolder() {
+    ProgramFolder f;
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir(f.Path("save")).removeRecursively());
+    QVERIFY(QFile::link(elsewhere.path(), f.Path("save")));
+    const QString leftover = elsewhere.filePath("03.sav.tmp4242-1");
+    QVERIFY(WriteBytes(leftover, "x"));
+    QVERIFY(WriteBytes(f.Path("start.dat.tmp4242-0"), "x"));
+    const SimResult r = RunSim(f.dir, "wait 10\n");
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(ReadAll(leftover), QByteArray("x"));
+    QVERIFY(!QFileInfo::exists(f.Path("start.dat.tmp4242-0")));  // the folder's own cleanup still runs
+    // The game's own writes still go through the link.
+    QVERIFY(files::WriteWhole(f.Path("save/02.sav"), QByteArray(63, 'y')));
+    QCOMPARE(ReadAll(elsewhere.filePath("02.sav")), QByteArray(63, 'y'));
+  }
+
+  // ---- a player's folder whose path leaves no room for the game's names ----
+  // Near the system's limit on a path the folder itself can be made and a short
+  // name written, but not the names the game writes (a slot's temporary): the
+  // folder then counts as one that cannot be written, and the player is told.
+  void longDataPathCountsAsUnwritable_data() {
+    QTest::addColumn<int>("spare");  // bytes left for names after "<data folder>/"
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("room for every name") << 40 << true;
+    QTest::newRow("room for the write probe only") << 20 << false;
+    QTest::newRow("room for start.dat alone") << 12 << false;
+  }
+  void longDataPathCountsAsUnwritable() {
+    QFETCH(int, spare);
+    QFETCH(bool, usable);
+    QTemporaryDir top;
+    // PATH_MAX counts the closing zero: a path of 4095 bytes is the longest that opens.
+    const int dataLength = 4095 - spare;
+    QString base = top.path();
+    // Folders of 200 letters until the data folder ("<base>/otazovna") is exactly dataLength long.
+    const int wanted = dataLength - int(QStringLiteral("/otazovna").size());
+    while (wanted - base.size() > 250) base += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    base += QLatin1Char('/') + QString(wanted - base.size() - 1, QLatin1Char('d'));
+    QCOMPARE(int(base.size()), wanted);
+    QVERIFY(QDir().mkpath(base));
+    FolderCandidates where;
+    where.programDir = top.path() + "/nothing-here";
+    where.xdgDataHome = QFile::encodeName(base);
+    const GameFolders folders = ResolveGameFolders(where);
+    QCOMPARE(int(folders.data.size()), dataLength);
+    QCOMPARE(folders.dataWritable, usable);
+    if (usable) {
+      // What the probe allowed, the game really writes: start.dat, a slot and a log.
+      QVERIFY(files::WriteWhole(folders.data + "/start.dat", "1-1\r\n"));
+      QVERIFY(files::WriteWhole(folders.data + "/save/09.sav", QByteArray(63, ' ')));
+      QVERIFY(files::WriteWhole(folders.data + "/logs/15.log", "001\r\n"));
+    } else {
+      // The player is told at start, as for any folder that cannot be written.
+      QVERIFY(!files::WriteWhole(folders.data + "/save/09.sav", QByteArray(63, ' ')));
+    }
   }
 
   // ---- one running game per folder ----

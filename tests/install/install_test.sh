@@ -18,7 +18,7 @@ for f in bin/otazovna bin/otazovna-qst lib/otazovna/otazovna-sim share/otazovna/
          share/otazovna/qst share/otazovna/gfx share/otazovna/sfx \
          share/applications/org.otazovna.Otazovna.desktop share/metainfo/org.otazovna.Otazovna.metainfo.xml \
          share/icons/hicolor/48x48/apps/org.otazovna.Otazovna.png share/icons/hicolor/256x256/apps/org.otazovna.Otazovna.png \
-         share/otazovna/screenshots/question.png share/man/man6/otazovna.6 share/man/man6/otazovna-qst.6 \
+         share/otazovna/screenshots/question.png share/man/man6/otazovna.6.gz share/man/man6/otazovna-qst.6.gz \
          share/doc/otazovna/copyright share/doc/otazovna/fonts/liberation-sans.copyright \
          share/doc/otazovna/fonts/dejavu-sans.copyright; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
@@ -36,16 +36,24 @@ size="$(stat -c %s "$prefix/bin/otazovna")"
 
 # The manual pages name the prefix they were installed under, render without a
 # warning, and tell of every option the game takes.
+# They are compressed as man reads them, and render in the C locale's ASCII as in UTF-8.
+mkdir -p "$work/man"
 for page in otazovna otazovna-qst; do
-  man="$prefix/share/man/man6/$page.6"
+  man="$work/man/$page.6"
+  gzip -dc "$prefix/share/man/man6/$page.6.gz" > "$man" || fail "$page.6.gz is not compressed"
   grep -q "$prefix/share/otazovna" "$man" || fail "$page.6 does not name $prefix/share/otazovna"
   ! grep -q '@[A-Z_]*@\|/usr/local' "$man" || fail "$page.6: $(grep -n '@[A-Z_]*@\|/usr/local' "$man")"
-  warnings="$(LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z "$man" 2>&1)"
-  [ -z "$warnings" ] || fail "$page.6 does not render cleanly: $warnings"
+  for device in utf8 ascii; do
+    warnings="$(LC_ALL=C groff -k -man -T"$device" -ww -z "$man" 2>&1)"
+    [ -z "$warnings" ] || fail "$page.6 does not render cleanly on $device: $warnings"
+  done
 done
 for option in -h --help --version --window --fullscreen --ask-display; do
-  grep -qF -- "${option//-/\\-}" "$prefix/share/man/man6/otazovna.6" || fail "the manual leaves out $option"
+  grep -qF -- "${option//-/\\-}" "$work/man/otazovna.6" || fail "the manual leaves out $option"
 done
+# The currency: its letter in UTF-8, a plain c where the terminal has only ASCII.
+LC_ALL=C groff -k -man -Tutf8 "$work/man/otazovna.6" | grep -q '1.000 Kč' || fail "UTF-8 manual lacks 1.000 Kč"
+LC_ALL=C groff -k -man -Tascii "$work/man/otazovna.6" | grep -q '1.000 Kc' || fail "ASCII manual lacks 1.000 Kc"
 
 # One licence: the metainfo's project_license is the copyright file's expression, and
 # every id in it has a License stanza there.

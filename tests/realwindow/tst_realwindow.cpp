@@ -13,9 +13,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 
+#include "app/frmSplash.h"
 #include "app/frmStart2.h"
+#include "app/frmStartUp.h"
+#include "core/media_names.h"
 #include "media/display.h"
+#include "media/end_request.h"
 #include "media/real_backend.h"
 #include "media/virtual_backend.h"
 #include "menu/frmMenu.h"
@@ -36,11 +41,11 @@ struct WindowedProgram {
   Stage stage{rt, vars};
   QTemporaryDir dir;
   std::unique_ptr<HostWindow> window;
-  WindowedProgram() {
+  explicit WindowedProgram(std::unique_ptr<MediaBackend> media = std::make_unique<VirtualMedia>()) {
     auto pointer = std::make_unique<RealPointer>();
     RealPointer* pointerRaw = pointer.get();
-    rt.Install(std::make_unique<RealTime>(), std::make_unique<VirtualMedia>(), std::make_unique<RealDialogs>(),
-               std::move(pointer), std::make_unique<RealRandom>(), std::make_unique<RealCalendar>());
+    rt.Install(std::make_unique<RealTime>(), std::move(media), std::make_unique<RealDialogs>(), std::move(pointer),
+               std::make_unique<RealRandom>(), std::make_unique<RealCalendar>());
     rt.SetProgramDir(dir.path());
     window = std::make_unique<HostWindow>(stage, pointerRaw);
     program::RegisterScreens(stage);
@@ -63,6 +68,21 @@ struct WindowedProgram {
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QApplication::sendEvent(window.get(), &release);
   }
+};
+
+// Silent media whose check of the files is interrupted: at the given call the
+// process gets SIGTERM, as from `kill` while the start-up checks run.
+class SignalledMedia : public VirtualMedia {
+ public:
+  explicit SignalledMedia(int signalAt) : signalAt_(signalAt) {}
+  bool Playable(const QString&) override {
+    if (++calls == signalAt_) ::raise(SIGTERM);
+    return true;
+  }
+  int calls = 0;
+
+ private:
+  int signalAt_;
 };
 
 // A screen with a focused text box that notes every key its handlers see.
@@ -178,6 +198,42 @@ class RealWindowTest : public QObject {
     QCoreApplication::exec();
   }
 
+  // SIGTERM while the start-up checks the clips and sounds: the check stops at the
+  // file it is at, no message comes, and the game ends as soon as the loop runs.
+  void signalStopsTheStartUpChecks_data() {
+    QTest::addColumn<int>("signalAt");
+    QTest::newRow("at the third clip") << 3;
+    QTest::newRow("at the second sound") << int(std::size(clips::kAll)) + 2;
+  }
+  void signalStopsTheStartUpChecks() {
+    QFETCH(int, signalAt);
+    auto media = std::make_unique<SignalledMedia>(signalAt);
+    SignalledMedia* checks = media.get();
+    {
+      WindowedProgram p(std::move(media));
+      QFile ini(p.dir.filePath("gfx.ini"));
+      QVERIFY(ini.open(QIODevice::WriteOnly));
+      ini.write("MPEG\r\n");
+      ini.close();
+      QObject owner;
+      program::EndOnSignals(p.rt, &owner);
+      bool boxCameUp = false;
+      QTimer watch;
+      QObject::connect(&watch, &QTimer::timeout, [&] { boxCameUp = boxCameUp || QApplication::activeModalWidget(); });
+      watch.start(5);
+      QVERIFY(p.stage.Show<frmStartUp>());
+      QTRY_VERIFY(p.rt.Ended());
+      QCOMPARE(checks->calls, signalAt);
+      QVERIFY(!boxCameUp);
+      QCOMPARE(p.stage.Find<frmSplash>(), nullptr);
+      std::signal(SIGTERM, SIG_DFL);
+      std::signal(SIGINT, SIG_DFL);
+      media::ClearEndRequest();
+    }
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+  }
+
   // ---- the name box ----------------------------------------------------------------
   void nameBoxTakesTheMouseAndTheKeys() {
     WindowedProgram p;
@@ -239,6 +295,28 @@ class RealWindowTest : public QObject {
     p.Key(Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(box->Text(), QStringLiteral("PetraNova"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(" "));
+  }
+
+  // A character outside the Basic Multilingual Plane comes as one key with two
+  // units of text: it goes in whole, and Backspace, Left and Delete take it whole.
+  void nameBoxKeepsWholeCharacters() {
+    WindowedProgram p;
+    frmMenu* menu = p.stage.Show<frmMenu>();
+    QVERIFY(menu);
+    p.Click(menu->lblNova, {1700, 200});
+    const QString smile = QString::fromUtf8("\U0001F600");
+    const QString star = QString::fromUtf8("\U0001F31F");
+    p.Key(Qt::Key_unknown, {}, smile);
+    p.Key(Qt::Key_A, {}, QStringLiteral("a"));
+    p.Key(Qt::Key_unknown, {}, star);
+    QCOMPARE(menu->txtJmeno->Text(), smile + "a" + star);
+    QTest::keyClick(p.window.get(), Qt::Key_Backspace);
+    QCOMPARE(menu->txtJmeno->Text(), smile + "a");
+    p.Key(Qt::Key_Left);
+    p.Key(Qt::Key_Left);
+    QCOMPARE(menu->txtJmeno->SelStart, 0);
+    p.Key(Qt::Key_Delete);
+    QCOMPARE(menu->txtJmeno->Text(), QStringLiteral("a"));
   }
 
   void pasteStopsAtTheMeasuredWidth() {

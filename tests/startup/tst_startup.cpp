@@ -774,18 +774,20 @@ class StartupTest : public QObject {
     QCOMPARE(Field(r.Dump("frmMenu.txtJmeno"), "text"), kept);
   }
 
-  void nameLosesOnlySpaces_data() {
+  void nameLosesBlanksAround_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("name");  // empty: not accepted
     QTest::newRow("spaces around a name") << "type   Jana Nová  \n"
                                           << "Jana Nová";
     QTest::newRow("spaces only") << "type    \n"
                                  << "";
-    QTest::newRow("a non-breaking space") << QString::fromUtf8("type \u00a0\n") << QString::fromUtf8("\u00a0");
+    QTest::newRow("no-break spaces only") << QString::fromUtf8("type \u00a0\u00a0\u00a0\n") << QString();
+    QTest::newRow("no-break spaces around, one inside")
+        << QString::fromUtf8("type \u00a0Jana\u00a0Nová\u202f\n") << QString::fromUtf8("Jana\u00a0Nová");
     QTest::newRow("two tabs, pasted") << "clipboard \\t\\t\nkey Ctrl+V\n"
-                                      << "\t\t";
+                                      << "";
   }
-  void nameLosesOnlySpaces() {
+  void nameLosesBlanksAround() {
     QFETCH(QString, entry);
     QFETCH(QString, name);
     Folder f;
@@ -793,6 +795,26 @@ class StartupTest : public QObject {
     QVERIFY2(r.exitCode == 0, qPrintable(r.Journal()));
     QCOMPARE(r.State("frmMenu.PlayerName"), name);
     QCOMPARE(r.Has("show frmAnim"), !name.isEmpty());
+  }
+
+  // At its limit the name box takes a character whole or not at all, also one of
+  // two UTF-16 units: the name never ends in half of one.
+  void nameKeepsWholeCharactersAtItsLimit_data() {
+    QTest::addColumn<QString>("entry");
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    QTest::newRow("typed") << "type a" + emoji.repeated(45) + "\n";
+    QTest::newRow("pasted") << "clipboard a" + emoji.repeated(45) + "\nkey Ctrl+V\n";
+  }
+  void nameKeepsWholeCharactersAtItsLimit() {
+    QFETCH(QString, entry);
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    Folder f;
+    const Run r = Sim(f, kToMenu + "click lblNova\nclick lblSet(1)\n" + entry + "wait 10\ndump txtJmeno\n");
+    QVERIFY2(r.exitCode == 0, qPrintable(r.Journal().left(2000)));
+    const QString kept = Field(r.Dump("frmMenu.txtJmeno"), "text");
+    const qsizetype whole = (kept.size() - 1) / 2;
+    QVERIFY2(whole > 0 && whole < 45, qPrintable(kept));
+    QCOMPARE(kept, "a" + emoji.repeated(whole));
   }
 
   void hoverMakesEntriesBold() {
