@@ -700,6 +700,19 @@ class TestQst : public QObject {
         << 2 << "the right answer D \"houslista\" shares a stem with the question"
         << Row("1", "Jak se říká člověku, který hraje na housle?",
                {"klavírista", "houslař", "trumpetista", "houslista"}, "D");
+    // Three wrong answers alike in a word the right one lacks; a word all four share, or a preposition, is fine.
+    QTest::newRow("give-away: the odd one out")
+        << Row("10", "Která sladkovodní ryba dorůstá v" + nb + "českých vodách největších rozměrů?",
+               {"štika obecná", "sumec velký", "kapr obecný", "candát obecný"}, "B")
+        << 2
+        << "the three wrong answers share \"obecná\" and the right answer B \"sumec velký\" does not: its form gives "
+           "it away"
+        << Row("10", "Která sladkovodní ryba dorůstá v" + nb + "českých vodách největších rozměrů?",
+               {"štika", "sumec", "kapr", "candát"}, "B") +
+               Row("11", "Na soutoku kterých řek leží Hradec Králové?",
+                   {"Labe a Metuje", "Labe a Cidlina", "Labe a Úpa", "Labe a Orlice"}, "D") +
+               Row("7", "Ve kterém státě leží Vysoké Tatry?", {"v Polsku", "v Rakousku", "v Maďarsku", "na Slovensku"},
+                   "D");
     // Place answers in the locative; titles, battles and years are no places.
     QTest::newRow("locative: nominative answers")
         << Row("7", "Ve kterém státě leží jezero Balaton?", {"Rakousko", "Maďarsko", "Slovensko", "Slovinsko"}, "B")

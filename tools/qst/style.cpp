@@ -398,6 +398,46 @@ void CheckGiveAway(const StyleRow& row, Report* report) {
                   .arg(row.answers[r], shared));
 }
 
+// The three wrong answers share a word the right one lacks ("štika obecná",
+// "kapr obecný", "candát obecný" against "sumec velký"): the odd one out is
+// found without knowing the fact. Prepositions and other short words
+// ("v Polsku" against "na Slovensku") are no such word.
+constexpr int kOddWordLetters = 4;
+
+void CheckOddOneOut(const StyleRow& row, Report* report) {
+  const int r = RightIndex(row);
+  if (r < 0 || row.slot.qualifier) return;
+  const auto stems = [](const QString& answer) {
+    QHash<QString, QString> out;  // stem -> the word as written
+    for (const Word& w : Words(answer))
+      if (w.bare.size() >= kOddWordLetters) out.insert(w.bare.left(kStemLetters), w.text);
+    return out;
+  };
+  const QHash<QString, QString> right = stems(row.answers[r]);
+  QHash<QString, QString> shared;
+  bool first = true;
+  for (int a = 0; a < 4; ++a) {
+    if (a == r) continue;
+    const QHash<QString, QString> s = stems(row.answers[a]);
+    if (first) {
+      shared = s;
+      first = false;
+    } else {
+      for (auto it = shared.begin(); it != shared.end();) it = s.contains(it.key()) ? std::next(it) : shared.erase(it);
+    }
+  }
+  for (auto it = shared.cbegin(); it != shared.cend(); ++it) {
+    if (right.contains(it.key())) continue;
+    report->Add(row.where, Severity::Warning,
+                QStringLiteral("the three wrong answers share \"%1\" and the right answer %2 \"%3\" does not: its "
+                               "form gives it away")
+                    .arg(it.value())
+                    .arg(QChar('A' + r))
+                    .arg(row.answers[r]));
+    return;
+  }
+}
+
 // Nouns after "Ve kterém" / "V jaké" … whose answers are titles, names or
 // units, not places ("Ve kterém filmu …? Casablanca"; "Ve které bitvě …? u
 // Lipan"; "V jaké jednotce …? henry").
@@ -691,6 +731,7 @@ void CheckHouseStyle(const QList<StyleRow>& rows, const QDate& today, Report* re
     CheckForm(row, report);
     CheckSourceColumns(row, today, report);
     CheckGiveAway(row, report);
+    CheckOddOneOut(row, report);
     CheckLocative(row, report);
     CheckPrepositionCase(row, report);
     CheckNicknameCase(row, report);
