@@ -774,6 +774,12 @@ class TestQst : public QObject {
                    {"Fridrichu Falckému", "Rudolfu II.", "Matyášovi", "Ferdinandu II."}, "A") +
                Row("14", "Kdo napsal román Král krysa o zajatcích v" + nb + "Singapuru?",
                    {"James Clavell", "Pierre Boulle", "Nevil Shute", "J. G. Ballard"}, "A");
+    QTest::newRow("nickname capitalised in quotes")
+        << Row("6", "Kterému panovníkovi se říká „Otec vlasti“?",
+               {"Karlu IV.", "Václavu IV.", "Janu Lucemburskému", "Přemyslu Otakaru II."}, "A")
+        << 2 << "the nickname \"Otec vlasti\" starts with a capital: Czech writes \"otec vlasti\""
+        << Row("6", "Kterému panovníkovi se říká „otec vlasti“?",
+               {"Karlu IV.", "Václavu IV.", "Janu Lucemburskému", "Přemyslu Otakaru II."}, "A");
     QTest::newRow("straight apostrophe") << Row("3", "Jak se jmenuje nejslavnější cyklistický etapový závod na světě?",
                                                 {"Tour de France", "Giro d'Italia", "Vuelta", "Paříž–Roubaix"}, "A")
                                          << 2

@@ -528,7 +528,7 @@ const char* const kNicknameHeads[] = {"král",      "královna", "císař", "ote
 void CheckNicknameCase(const StyleRow& row, Report* report) {
   static const QRegularExpression naming(
       QStringLiteral("\\b(?:přezdív\\w*|zvan\\w*|nazýv\\w*|nazýván\\w*|říkal\\w*|říká\\w*)\\s+"
-                     "(?:(?:jako|také|i)\\s+)?(\\p{Lu}\\w*)\\s+(\\p{Ll}\\w*)"),
+                     "(?:(?:jako|také|i)\\s+)?„?(\\p{Lu}\\w*)\\s+(\\p{Ll}\\w*)"),
       QRegularExpression::UseUnicodePropertiesOption);
   QString question = row.question;
   question.replace(kNbsp, QLatin1Char(' '));
