@@ -1,27 +1,24 @@
 // The main game screen: the screen load and the question cycle.
 #include "game/frmMain.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <array>
 #include <iterator>
 
+#include "base/files.h"
 #include "base/spaces.h"
 #include "core/prizes.h"
 #include "core/savedgame.h"
-#include "game/audience_vote.h"
 #include "game/menu_bar_slide.h"
 #include "questions/bank.h"
 #include "resources/bitmaps.h"
-#include "ui/shared_state.h"
+#include "rules/game/audience_vote.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 QString frmMain::Path(const QString& rel) const {
   return Rt().ProgramPath(rel);
-}
-
-QString frmMain::Clip(manifest::Clip clip) const {
-  return Path(clip.Path(Vars().frmStartUp.FormatAnimace));
 }
 
 void frmMain::PlayMusic(const QString& rel) {
@@ -41,7 +38,7 @@ void frmMain::Load() {
   // The countdown clip of the phone call is prepared out of sight.
   WMP3->AutoSize = true;
   WMP3->SetTop(-2500);
-  WMP3->SetFileName(Clip(clips::kOdpocet));
+  WMP3->SetFileName(ClipPath(clips::kOdpocet));
   WMP3->Play();
   Rt().DoEvents();
   WMP3->Stop();
@@ -136,7 +133,7 @@ void frmMain::NacistOtazku() {
 
   const int fade = step <= 5 ? 1 : step <= 10 ? 2 : 3;
   static constexpr manifest::Clip kFades[] = {clips::kFade1, clips::kFade2, clips::kFade3};
-  WMPfade->SetFileName(Clip(kFades[fade - 1]));
+  WMPfade->SetFileName(ClipPath(kFades[fade - 1]));
   picFade->SetPicture(QStringLiteral("FADE%1").arg(fade));
   picFade->Move(870, 315, 5100, 2865);  // the still keeps the panel's size
   ShowFadeFrame();
@@ -183,7 +180,7 @@ void frmMain::NacistOtazku() {
   tmrZobrazeniOtazky->SetInterval(1000);
   tmrZobrazeniOtazky->Start();
   if (!resumedSlot_.isEmpty()) {
-    QFile::remove(resumedSlot_);
+    files::Remove(resumedSlot_);
     rt.Log("resumed " + rt.JournalPath(resumedSlot_));
     resumedSlot_.clear();
   }
@@ -210,7 +207,7 @@ void frmMain::EndWithoutQuestions() {
 }
 
 void frmMain::ShowMenuAndClose() {
-  Screens().Show(Landmark::Menu);
+  Screens().Show(Place::Menu);
   Close();
 }
 
@@ -282,10 +279,8 @@ void frmMain::EnableInput() {
   imgB->SetPicture("B-M");
   imgC->SetPicture("C-M");
   imgD->SetPicture("D-M");
-  imgA->SetEnabled(lblA->Visible());
-  imgB->SetEnabled(lblB->Visible());
-  imgC->SetEnabled(lblC->Visible());
-  imgD->SetEnabled(lblD->Visible());
+  const std::array bars{imgA, imgB, imgC, imgD};
+  for (size_t i = 0; i < bars.size(); ++i) bars[i]->SetEnabled(!fifty_.removed[i]);
   const struct {
     Image* icon;
     Flag flag;

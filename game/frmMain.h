@@ -3,9 +3,9 @@
 #include <array>
 
 #include "core/media_names.h"
-#include "game/answer_outcome.h"
-#include "game/friend_reply.h"
 #include "questions/records.h"
+#include "rules/game/answer_outcome.h"
+#include "rules/game/friend_reply.h"
 #include "ui/audience_graph.h"
 #include "ui/screen.h"
 
@@ -99,7 +99,6 @@ class frmMain : public Screen {
   void ShowQuestionInfo();
 
   QString Path(const QString& rel) const;
-  QString Clip(manifest::Clip clip) const;
   void PlayMusic(const QString& rel);
 
   // ---- private state ----

@@ -1,25 +1,22 @@
 // Locking an answer, the suspense, the result and the hand-over to the
 // animation screen.
-#include "app/frmAnim.h"
+#include <array>
+
+#include "anim/frmAnim.h"
 #include "core/prizes.h"
 #include "game/frmMain.h"
-#include "ui/shared_state.h"
+#include "rules/game/answer_letters.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 Image* frmMain::BarOf(const QString& letter) const {
-  if (letter == "A") return imgA;
-  if (letter == "B") return imgB;
-  if (letter == "C") return imgC;
-  if (letter == "D") return imgD;
-  return nullptr;
+  const int i = AnswerIndex(letter);
+  return i < 0 ? nullptr : std::array{imgA, imgB, imgC, imgD}[static_cast<size_t>(i)];
 }
 
 Label* frmMain::LabelOf(const QString& letter) const {
-  if (letter == "A") return lblA;
-  if (letter == "B") return lblB;
-  if (letter == "C") return lblC;
-  if (letter == "D") return lblD;
-  return nullptr;
+  const int i = AnswerIndex(letter);
+  return i < 0 ? nullptr : std::array{lblA, lblB, lblC, lblD}[static_cast<size_t>(i)];
 }
 
 void frmMain::ChooseAnswer(const QString& letter) {
@@ -127,7 +124,7 @@ void frmMain::OziveniPoOdpovedi() {
     if (!OutOfCompetition) {
       Rt().Media().PlaySoundAsync(Path(sounds::kKlakson.path));
       WMP1->Stop();
-      Screens().Show(Landmark::Save);
+      Screens().Show(Place::Save, HAND_BACK(this, NacistOtazku));
       return;
     }
   } else if (!OutOfCompetition) {

@@ -1,8 +1,8 @@
 // The audience poll: asking the audience and showing its graph afterwards.
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 #include "game/frmMain.h"
+#include "session/shared_state.h"
 #include "ui/audience_graph.h"
-#include "ui/shared_state.h"
 
 void frmMain::ClickAudience() {
   auto& v = Vars().frmMain;

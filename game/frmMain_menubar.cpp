@@ -3,7 +3,7 @@
 #include "core/prizes.h"
 #include "game/frmMain.h"
 #include "game/menu_bar_slide.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 
 namespace {
 constexpr int kSaveNoticeFirstMs = 500;

@@ -1,8 +1,8 @@
 // The phone call: a short animation, then the countdown clip while the
 // question, the answers and the friend's reply type themselves out.
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 #include "game/frmMain.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 void frmMain::ClickPhone() {

@@ -2,22 +2,19 @@
 
 #include <QFileInfo>
 
-#include "app/frmAnim.h"
-#include "app/frmCredits.h"
+#include "anim/frmAnim.h"
 #include "base/spaces.h"
 #include "core/media_names.h"
 #include "core/savedgame.h"
-#include "game/frmMain.h"
 #include "menu/frmLoad.h"
 #include "menu/frmRules.h"
-#include "qualifier/frmFFdraw.h"
 #include "resources/bitmaps.h"
-#include "ui/shared_state.h"
+#include "resources/style.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
 const QColor kBlue(0, 0, 192);
 const QColor kLightBlue(192, 192, 255);
 
@@ -36,7 +33,7 @@ frmMenu::frmMenu(ProgramContext& context) : Screen(context, QStringLiteral("frmM
   picBG->SetPictureImage(res::ScreenPicture("frmMenu.picBG"), QString());
 
   picMenu = Add<PictureBox>("picMenu");
-  picMenu->BackColor = kNavy;
+  picMenu->BackColor = res::style::kPanelNavy;
   picMenu->Move(2580, 1778, 4440, 3645);
   const struct {
     Label** entry;
@@ -68,7 +65,7 @@ frmMenu::frmMenu(ProgramContext& context) : Screen(context, QStringLiteral("frmM
 
   // The new-game panel.
   picSetNew = Add<PictureBox>("picSetNew");
-  picSetNew->BackColor = kNavy;
+  picSetNew->BackColor = res::style::kPanelNavy;
   picSetNew->Move(1613, 2280, 6375, 2775);
   picSetNew->SetVisible(false);
   Label1 = Add<Label>("Label1", picSetNew);
@@ -78,7 +75,7 @@ frmMenu::frmMenu(ProgramContext& context) : Screen(context, QStringLiteral("frmM
   Label1->Move(105, 180, 6115, 330);
   Label1->SetCaption(QStringLiteral("Zadejte jméno, vyberte mód a stiskněte Enter."));
   txtJmeno = Add<TextBox>("txtJmeno", picSetNew);
-  txtJmeno->BackColor = kNavy;
+  txtJmeno->BackColor = res::style::kPanelNavy;
   txtJmeno->ForeColor = kLightBlue;
   txtJmeno->Font = {"MS Sans Serif", 13.5, false};
   txtJmeno->Move(960, 720, 4215, 375);
@@ -237,7 +234,7 @@ void frmMenu::StartGame() {
   if (skip) {
     // The light show first; at its end the animation screen calls OZIVIT.
     frmAnim::Start(Screens(),
-                   {.action = Anim::Transition, .mark = QStringLiteral("M"), .handBack = HAND_BACK(this, OZIVIT)});
+                   {.action = Anim::Transition, .mark = AnimMark::Menu, .handBack = HAND_BACK(this, OZIVIT)});
   } else {
     StartQualifier();
   }
@@ -246,7 +243,7 @@ void frmMenu::StartGame() {
 void frmMenu::StartQualifier() {
   auto& rt = Rt();
   rt.SetAppPointer(AppPointer::Busy);
-  Screens().Show<frmFFdraw>();
+  Screens().Show(Place::Qualifier);
   rt.SetAppPointer(AppPointer::Arrow);
   Close();
 }
@@ -255,7 +252,7 @@ void frmMenu::OZIVIT() {
   auto& rt = Rt();
   rt.SetAppPointer(AppPointer::Busy);
   rt.DoEvents();
-  const bool gameUp = Screens().Show<frmMain>() != nullptr;
+  const bool gameUp = Screens().Show(Place::MainGame) != nullptr;
   rt.SetAppPointer(AppPointer::Arrow);
   // Without a main game on screen the menu stays: it is the screen left.
   if (gameUp) Close();
@@ -305,6 +302,6 @@ void frmMenu::RulesClick() {
 
 void frmMenu::QuitClick() {
   WMPintro->Stop();
-  Screens().Show<frmCredits>();
+  Screens().Show(Place::Credits);
   Close();
 }

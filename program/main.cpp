@@ -18,8 +18,8 @@ extern "C" {
 #include "program/program.h"
 #include "resources/bitmaps.h"
 #include "resources/fonts.h"
+#include "session/shared_state.h"
 #include "ui/host_window.h"
-#include "ui/shared_state.h"
 #include "ui/stage.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "program/program.h"
 #include "program/sim_driver.h"
 #include "resources/fonts.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 int main(int argc, char** argv) {

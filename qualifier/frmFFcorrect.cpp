@@ -4,7 +4,7 @@
 #include "core/media_names.h"
 #include "qualifier/frmFFresults.h"
 #include "resources/bitmaps.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 namespace {

@@ -2,20 +2,20 @@
 
 #include <QTextLayout>
 
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 #include "base/spaces.h"
 #include "core/media_names.h"
-#include "qualifier/contestants.h"
 #include "qualifier/frmFFcorrect.h"
 #include "questions/bank.h"
 #include "resources/bitmaps.h"
-#include "ui/shared_state.h"
+#include "resources/style.h"
+#include "rules/qualifier/contestants.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
 
 const QColor kOpenBack(0, 0, 64);
-const QColor kOpenFrame(0, 0, 128);
 const QColor kLockedBack(52, 52, 52);
 const QColor kLockedFrame(128, 128, 128);
 
@@ -157,7 +157,7 @@ void frmFFqst::Load() {
   Confirmed = false;
   lblAnswer->SetCaption(QString());
   lblAnswer->BackColor = kOpenBack;
-  shpAnswer->BorderColor = kOpenFrame;
+  shpAnswer->BorderColor = res::style::kPanelNavy;
   for (Label* l : {lblA, lblB, lblC, lblD}) l->SetVisible(false);
 
   const qbank::Draw drawn = qbank::DrawQualifierQuestion(rt.ContentDir(), rt.DataDir(), Vars().frmStartUp.PocetOtazek,
@@ -204,7 +204,7 @@ void frmFFqst::EndWithoutQuestions() {
                   QStringLiteral("Pro rozstřel nemá hra žádnou otázku k dispozici.\r\n"
                                  "V menu můžete přejít rovnou do hlavní hry."),
                   MsgButtons::Ok, MsgIcon::Warning);
-  Screens().Show(Landmark::Menu);
+  Screens().Show(Place::Menu);
   Close();
 }
 

@@ -2,19 +2,18 @@
 
 #include <QPainter>
 
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 #include "core/media_names.h"
-#include "game/frmMain.h"
-#include "qualifier/contestants.h"
 #include "qualifier/frmFFdraw.h"
 #include "qualifier/frmFFqst.h"
-#include "ui/shared_state.h"
+#include "resources/style.h"
+#include "rules/qualifier/contestants.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
 
 const QColor kPanelBlue(0, 0, 192);
-const QColor kNavy(0, 0, 128);
 const QColor kChoiceGrey(224, 224, 224);
 
 constexpr int kBeforeMarksMs = 600;
@@ -79,7 +78,7 @@ frmFFresults::frmFFresults(ProgramContext& context) : Screen(context, QStringLit
   Label1->SetCaption(QStringLiteral("Nikdo neodpověděl správně."));
 
   picNoWin = Add<PictureBox>("picNoWin");
-  picNoWin->BackColor = kNavy;
+  picNoWin->BackColor = res::style::kPanelNavy;
   picNoWin->Move(2333, 2085, 4935, 3030);
   picNoWin->OnMouseMove = [this](int, int, double, double) { HoverChoice(-1); };
   Label2 = Add<Label>("Label2", picNoWin);
@@ -221,11 +220,11 @@ void frmFFresults::Timer1Tick() {
 void frmFFresults::ShowTransition() {
   // The light show leads into the main game; its end calls OZIVIT.
   frmAnim::Start(Screens(),
-                 {.action = Anim::Transition, .mark = QStringLiteral("R"), .handBack = HAND_BACK(this, OZIVIT)});
+                 {.action = Anim::Transition, .mark = AnimMark::QualifierResults, .handBack = HAND_BACK(this, OZIVIT)});
 }
 
 void frmFFresults::OZIVIT() {
-  Screens().Show<frmMain>();
+  Screens().Show(Place::MainGame);
   Close();
 }
 
@@ -265,6 +264,6 @@ void frmFFresults::ChooseMainGame() {
 }
 
 void frmFFresults::ChooseMenu() {
-  Screens().Show(Landmark::Menu);
+  Screens().Show(Place::Menu);
   Close();
 }

@@ -1,5 +1,6 @@
 #include "ui/screen.h"
 
+#include "session/shared_state.h"
 #include "ui/reader.h"
 #include "ui/stage.h"
 
@@ -49,6 +50,10 @@ void Screen::MarkClosed() {
   for (GameTimer* t : timerOrder_) t->Stop();
   for (Control* c : order_)
     if (auto* mp = dynamic_cast<MediaPlayer*>(c)) mp->Stop();
+}
+
+QString Screen::ClipPath(manifest::Clip clip) const {
+  return Rt().ProgramPath(clip.Path(Vars().frmStartUp.FormatAnimace));
 }
 
 void Screen::SetReaderFocus(Control* c) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/media_names.h"
 #include "media/runtime.h"
 #include "ui/controls.h"
 #include "ui/keys.h"
@@ -57,6 +58,8 @@ class Screen : public QObject {
     return Add<T>(name, -1, container);
   }
   GameTimer* AddTimer(const QString& name, int interval, bool enabled);
+  // The clip's file in the format the start-up chose (gfx.ini).
+  QString ClipPath(manifest::Clip clip) const;
 
   Control* FindControl(const QString& fullName) const;
   const std::vector<Control*>& Controls() const { return order_; }
