@@ -2,7 +2,7 @@
 
 #include "media/display.h"
 #include "resources/bitmaps.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 
 frmCredits::frmCredits(ProgramContext& context) : Screen(context, QStringLiteral("frmCredits")) {
   const struct {

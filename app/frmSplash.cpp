@@ -5,7 +5,7 @@
 
 #include "media/display.h"
 #include "resources/bitmaps.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 frmSplash::frmSplash(ProgramContext& context) : Screen(context, QStringLiteral("frmSplash")) {
@@ -150,7 +150,7 @@ void frmSplash::KeyPress(int& ascii) {
   // Until the prompt shows on this page a key does nothing.
   if (!notice_.promptShown) return;
   if (notice_.secondPage) {
-    Screens().Show(Landmark::Menu);
+    Screens().Show(Place::Menu);
     Close();
     return;
   }

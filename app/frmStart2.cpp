@@ -17,8 +17,8 @@
 #include "base/spaces.h"
 #include "core/twips.h"
 #include "resources/fonts.h"
+#include "session/shared_state.h"
 #include "ui/keys.h"
-#include "ui/shared_state.h"
 #include "ui/stage.h"
 
 bool frmStart2::UseNativeDialog = false;

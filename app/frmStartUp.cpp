@@ -10,7 +10,7 @@
 #include "core/media_names.h"
 #include "core/twips.h"
 #include "questions/bank.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
@@ -160,7 +160,7 @@ void frmStartUp::RunChecks() {
   rt.Pause(100);
   // Asked to end meanwhile, the check stops at once: the event loop ends the game.
   for (const manifest::Clip& clip : clips::kAll) {
-    if (!rt.Media().Playable(rt.ProgramPath(clip.Path(vars.FormatAnimace)))) graphicsOk_ = false;
+    if (!rt.Media().Playable(ClipPath(clip))) graphicsOk_ = false;
     if (rt.Ending()) return;
   }
   if (graphicsOk_)

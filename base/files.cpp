@@ -267,6 +267,10 @@ int RemoveStaleTemporaries(const QString& folder, const QString& within) {
   return removed;
 }
 
+bool Remove(const QString& path) {
+  return QFile::remove(path);
+}
+
 bool CanRemove(const QString& path) {
   Fd fd(OpenRegular(path));
   if (fd.get() < 0) return false;

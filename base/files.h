@@ -55,6 +55,10 @@ inline constexpr int kWriteProbeLetters = 14;
 // from elsewhere is left alone. Returns how many went.
 int RemoveStaleTemporaries(const QString& folder, const QString& within);
 
+// Removes the file, or a link in its place (never what the link points to);
+// false when nothing went.
+bool Remove(const QString& path);
+
 // Whether this process could remove the regular file: its folder lets files be
 // made and removed (asked of the file system with a probe file, since mode bits
 // say nothing for root or a read-only mount) and the file is not marked

@@ -5,10 +5,12 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <array>
 #include <cerrno>
 
 #include "base/fields.h"
 #include "base/files.h"
+#include "base/record_layout.h"
 #include "base/spaces.h"
 #include "core/prizes.h"
 
@@ -58,34 +60,27 @@ QString StoreableName(const QString& name) {
   return out;
 }
 
+namespace {
+using S = SavedGameRecord;
+// clang-format off
+constexpr fields::Layout<S, 7> kSlot(kSavedGameRecordSize, {{
+  fields::TextField<S>( 0, kNameWidth, &S::SavedName),
+  fields::Int16Field<S>(40,            &S::NextQuestion),
+  fields::TextField<S>(42, 10,         &S::SavedDate),
+  fields::TextField<S>(52, 5,          &S::SavedTime),
+  fields::Int16Field<S>(57,            &S::AudienceLeft),
+  fields::Int16Field<S>(59,            &S::FiftyFiftyLeft),
+  fields::Int16Field<S>(61,            &S::PhoneLeft),
+}});
+// clang-format on
+}  // namespace
+
 QByteArray Serialize(const SavedGameRecord& r) {
-  QByteArray b;
-  b += fields::FixedField(r.SavedName, kNameWidth);
-  b += QByteArray(2, '\0');
-  fields::PutInt16(b, 40, r.NextQuestion);
-  b += fields::FixedField(r.SavedDate, 10);
-  b += fields::FixedField(r.SavedTime, 5);
-  b += QByteArray(6, '\0');
-  fields::PutInt16(b, 57, r.AudienceLeft);
-  fields::PutInt16(b, 59, r.FiftyFiftyLeft);
-  fields::PutInt16(b, 61, r.PhoneLeft);
-  return b;
+  return kSlot.Write(r);
 }
 
 SavedGameRecord Parse(const QByteArray& raw) {
-  QByteArray b = raw.left(kSavedGameRecordSize);
-  const int had = static_cast<int>(b.size());
-  b.append(QByteArray(kSavedGameRecordSize - had, ' '));
-  auto num = [&](int off) -> int16_t { return off + 2 <= had ? fields::GetInt16(b, off) : 0; };
-  SavedGameRecord r;
-  r.SavedName = fields::DecodeCp1250(b.mid(0, kNameWidth));
-  r.NextQuestion = num(40);
-  r.SavedDate = fields::DecodeCp1250(b.mid(42, 10));
-  r.SavedTime = fields::DecodeCp1250(b.mid(52, 5));
-  r.AudienceLeft = num(57);
-  r.FiftyFiftyLeft = num(59);
-  r.PhoneLeft = num(61);
-  return r;
+  return kSlot.Read(raw);
 }
 
 SavedGameRecord RecordForSave(const GameToSave& game, const QDateTime& now) {

@@ -1,28 +1,25 @@
 // The main game screen: the screen load and the question cycle.
 #include "game/frmMain.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <array>
 #include <iterator>
 
+#include "base/files.h"
 #include "base/spaces.h"
 #include "core/clip_frames.h"
 #include "core/prizes.h"
 #include "core/savedgame.h"
-#include "game/audience_vote.h"
 #include "game/menu_bar_slide.h"
 #include "questions/bank.h"
 #include "resources/bitmaps.h"
-#include "ui/shared_state.h"
+#include "rules/game/audience_vote.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 QString frmMain::Path(const QString& rel) const {
   return Rt().ProgramPath(rel);
-}
-
-QString frmMain::Clip(manifest::Clip clip) const {
-  return Path(clip.Path(Vars().frmStartUp.FormatAnimace));
 }
 
 void frmMain::PlayMusic(const QString& rel) {
@@ -43,7 +40,7 @@ void frmMain::Load() {
   WMP3->AutoSize = true;
   WMP3->DesignFrame = clip_frames::kCountdown;
   WMP3->SetTop(-2500);
-  WMP3->SetFileName(Clip(clips::kOdpocet));
+  WMP3->SetFileName(ClipPath(clips::kOdpocet));
   WMP3->Play();
   Rt().DoEvents();
   WMP3->Stop();
@@ -139,7 +136,7 @@ void frmMain::NacistOtazku() {
 
   const int fade = step <= 5 ? 1 : step <= 10 ? 2 : 3;
   static constexpr manifest::Clip kFades[] = {clips::kFade1, clips::kFade2, clips::kFade3};
-  WMPfade->SetFileName(Clip(kFades[fade - 1]));
+  WMPfade->SetFileName(ClipPath(kFades[fade - 1]));
   picFade->SetPicture(QStringLiteral("FADE%1").arg(fade));
   picFade->Move(870, 315, 5100, 2865);  // the still keeps the panel's size
   ShowFadeFrame();
@@ -148,6 +145,12 @@ void frmMain::NacistOtazku() {
   v.UlozeniHry = kFalse;
 
   imgStupnice->SetPicture(QStringLiteral("S%1").arg(step, 2, 10, QLatin1Char('0')));
+  imgStupnice->SetReaderName(
+      QStringLiteral("Otázka %1 za %2, jistých %3")
+          .arg(step)
+          .arg(prizes::OdpovidajiciPenize(step),
+               step > 5 ? prizes::OdpovidajiciPenize(step > 10 ? 10 : 5) : QStringLiteral("0 Kč")));
+  for (Label* l : {lblA, lblB, lblC, lblD}) l->SetReaderState(QString());
 
   const qbank::Draw drawn = qbank::DrawMainQuestion(rt.ContentDir(), rt.DataDir(), step, Vars().frmStartUp.PocetOtazek,
                                                     rt.Random(), RecentNumbers);
@@ -180,7 +183,7 @@ void frmMain::NacistOtazku() {
   tmrZobrazeniOtazky->SetInterval(1000);
   tmrZobrazeniOtazky->Start();
   if (!resumedSlot_.isEmpty()) {
-    QFile::remove(resumedSlot_);
+    files::Remove(resumedSlot_);
     rt.Log("resumed " + rt.JournalPath(resumedSlot_));
     resumedSlot_.clear();
   }
@@ -207,7 +210,7 @@ void frmMain::EndWithoutQuestions() {
 }
 
 void frmMain::ShowMenuAndClose() {
-  Screens().Show(Landmark::Menu);
+  Screens().Show(Place::Menu);
   Close();
 }
 
@@ -229,12 +232,27 @@ constexpr int kRevealLastTick = kRevealSteps[std::size(kRevealSteps) - 1].tick;
 
 void frmMain::RevealTick() {
   ++revealTicks_;
-  for (const RevealStep& step : kRevealSteps)
-    if (step.tick == revealTicks_) (this->*step.shows)->SetVisible(true);
+  for (const RevealStep& step : kRevealSteps) {
+    if (step.tick != revealTicks_) continue;
+    Label* shown = this->*step.shows;
+    shown->SetVisible(true);
+    // The host reads the question with its amount, then each answer as it comes
+    // up, after what he is still saying.
+    if (shown == lblZadani)
+      Rt().Say(QStringLiteral("Otázka za %1. %2")
+                   .arg(prizes::OdpovidajiciPenize(Vars().frmMain.HodnotaOtazky), shown->Caption()));
+    else
+      Rt().SayNext(AnswerSpoken(shown));
+  }
   if (revealTicks_ == kRevealLastTick) {
     EnableInput();
     tmrZobrazeniOtazky->Stop();
   }
+}
+
+QString frmMain::AnswerSpoken(const Label* answer) const {
+  const QString letter = answer == lblA ? "A" : answer == lblB ? "B" : answer == lblC ? "C" : "D";
+  return letter + ": " + answer->Caption();
 }
 
 void frmMain::FitQuestionLabel() {
@@ -264,10 +282,8 @@ void frmMain::EnableInput() {
   imgB->SetPicture("B-M");
   imgC->SetPicture("C-M");
   imgD->SetPicture("D-M");
-  imgA->SetEnabled(lblA->Visible());
-  imgB->SetEnabled(lblB->Visible());
-  imgC->SetEnabled(lblC->Visible());
-  imgD->SetEnabled(lblD->Visible());
+  const std::array bars{imgA, imgB, imgC, imgD};
+  for (size_t i = 0; i < bars.size(); ++i) bars[i]->SetEnabled(!fifty_.removed[i]);
   const struct {
     Image* icon;
     Flag flag;
@@ -276,6 +292,7 @@ void frmMain::EnableInput() {
     const bool available = l.flag == kTrue;
     l.icon->SetPointer(available ? PointerShape::Hand : PointerShape::Default);
     l.icon->SetEnabled(available);
+    l.icon->SetReaderState(available ? QStringLiteral("k dispozici") : QStringLiteral("použitá"));
   }
   for (int i = 1; i <= 3; ++i) picMenu[i]->SetEnabled(true);
   if (fifty_.Taken()) return;

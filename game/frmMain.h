@@ -3,9 +3,9 @@
 #include <array>
 
 #include "core/media_names.h"
-#include "game/answer_outcome.h"
-#include "game/friend_reply.h"
 #include "questions/records.h"
+#include "rules/game/answer_outcome.h"
+#include "rules/game/friend_reply.h"
 #include "ui/audience_graph.h"
 #include "ui/screen.h"
 
@@ -72,6 +72,7 @@ class frmMain : public Screen {
   void HandOverTick();
   Image* BarOf(const QString& letter) const;
   Label* LabelOf(const QString& letter) const;
+  QString AnswerSpoken(const Label* answer) const;  // "A: Vltava"
   // audience poll
   void ClickAudience();
   void GenerateAudienceVote();
@@ -98,7 +99,6 @@ class frmMain : public Screen {
   void ShowQuestionInfo();
 
   QString Path(const QString& rel) const;
-  QString Clip(manifest::Clip clip) const;
   void PlayMusic(const QString& rel);
 
   // ---- private state ----

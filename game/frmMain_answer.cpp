@@ -1,24 +1,22 @@
 // Locking an answer, the suspense, the result and the hand-over to the
 // animation screen.
-#include "app/frmAnim.h"
+#include <array>
+
+#include "anim/frmAnim.h"
+#include "core/prizes.h"
 #include "game/frmMain.h"
-#include "ui/shared_state.h"
+#include "rules/game/answer_letters.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 Image* frmMain::BarOf(const QString& letter) const {
-  if (letter == "A") return imgA;
-  if (letter == "B") return imgB;
-  if (letter == "C") return imgC;
-  if (letter == "D") return imgD;
-  return nullptr;
+  const int i = AnswerIndex(letter);
+  return i < 0 ? nullptr : std::array{imgA, imgB, imgC, imgD}[static_cast<size_t>(i)];
 }
 
 Label* frmMain::LabelOf(const QString& letter) const {
-  if (letter == "A") return lblA;
-  if (letter == "B") return lblB;
-  if (letter == "C") return lblC;
-  if (letter == "D") return lblD;
-  return nullptr;
+  const int i = AnswerIndex(letter);
+  return i < 0 ? nullptr : std::array{lblA, lblB, lblC, lblD}[static_cast<size_t>(i)];
 }
 
 void frmMain::ChooseAnswer(const QString& letter) {
@@ -36,6 +34,7 @@ void frmMain::LockAnswer() {
     WMP1->Stop();
   }
   if (Image* bar = BarOf(ChosenLetter)) bar->SetPicture(ChosenLetter + "-O");
+  if (Label* chosen = LabelOf(ChosenLetter)) chosen->SetReaderState(QStringLiteral("zamčená"));
   DisableInput();
   EvaluateAnswer();
 }
@@ -58,6 +57,17 @@ void frmMain::ResultTick() {
       WMPfade->Play();
     }
   }
+  if (Label* chosen = LabelOf(ChosenLetter)) chosen->SetReaderState(AnswerRight ? "správná" : "špatná");
+  if (Label* right = LabelOf(CurrentQuestion.CorrectLetter); right && !AnswerRight) right->SetReaderState("správná");
+  if (Label* right = LabelOf(CurrentQuestion.CorrectLetter); OutOfCompetition && right)
+    Rt().Say(QStringLiteral("Správná odpověď byla %1.").arg(AnswerSpoken(right)));
+  else if (AnswerRight)
+    Rt().Say(QStringLiteral("Správně. Máte %1.").arg(prizes::OdpovidajiciPenize(v.HodnotaOtazky)));
+  else if (right)
+    Rt().Say(QStringLiteral("Bohužel, špatně. Správná odpověď je %1. Odnášíte si %2.")
+                 .arg(AnswerSpoken(right), outcome_.secured && *outcome_.secured > 0
+                                               ? prizes::OdpovidajiciPenize(*outcome_.secured)
+                                               : QStringLiteral("0 Kč")));
   if (AnswerRight) {
     tmrBlik->Start();
     if (outcome_.secured) v.HodnotaOtazkyShow = static_cast<int16_t>(*outcome_.secured);
@@ -114,7 +124,7 @@ void frmMain::OziveniPoOdpovedi() {
     if (!OutOfCompetition) {
       Rt().Media().PlaySoundAsync(Path(sounds::kKlakson.path));
       WMP1->Stop();
-      Screens().Show(Landmark::Save);
+      Screens().Show(Place::Save, HAND_BACK(this, NacistOtazku));
       return;
     }
   } else if (!OutOfCompetition) {

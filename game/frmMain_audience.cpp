@@ -1,8 +1,8 @@
 // The audience poll: asking the audience and showing its graph afterwards.
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 #include "game/frmMain.h"
+#include "session/shared_state.h"
 #include "ui/audience_graph.h"
-#include "ui/shared_state.h"
 
 void frmMain::ClickAudience() {
   auto& v = Vars().frmMain;
@@ -17,11 +17,16 @@ void frmMain::ClickAudience() {
   frmAnim::Start(Screens(), {.action = Anim::Audience, .handBack = HAND_BACK(this, OziveniPoNDiv), .vote = vote_});
   WMP1->Stop();
   imgNDiv->SetEnabled(false);
+  imgNDiv->SetReaderState(QStringLiteral("použitá"));
   imgNDiv->SetPointer(PointerShape::Default);
 }
 
 void frmMain::OziveniPoNDiv() {
   ZobrazitGrafNDiv();
+  QStringList shares;
+  for (size_t i = 0; i < 4; ++i)
+    if (!fifty_.removed[i]) shares << QStringLiteral("%1 %2 %").arg(QChar(u'A' + int(i))).arg(vote_.percent[i]);
+  Rt().Say(QStringLiteral("Publikum hlasovalo: ") + shares.join(QStringLiteral(", ")) + '.');
   RestartMusicByStep();
   EnableInput();
   picFade->SetVisible(false);

@@ -1,7 +1,8 @@
 // The keyboard of the main game: Shift+Esc walks away (on key down); the
 // answers, the lifelines and the question information on key up.
 #include "game/frmMain.h"
-#include "ui/shared_state.h"
+#include "rules/game/answer_letters.h"
+#include "session/shared_state.h"
 
 void frmMain::KeyDown(int& keyCode, int shift) {
   // Shift alone: Ctrl+Shift+Esc or Alt+Shift+Esc do nothing.
@@ -10,14 +11,9 @@ void frmMain::KeyDown(int& keyCode, int shift) {
 
 void frmMain::KeyUp(int& keyCode, int) {
   const auto& v = Vars().frmMain;
-  // The answer keys act only on answers still on the screen.
-  const struct {
-    int code;
-    Label* label;
-    const char* letter;
-  } answerKeys[] = {{'A', lblA, "A"}, {'B', lblB, "B"}, {'C', lblC, "C"}, {'D', lblD, "D"}};
-  for (const auto& k : answerKeys)
-    if (keyCode == k.code && k.label->Visible()) ChooseAnswer(QString::fromLatin1(k.letter));
+  // The answer keys act only on answers the 50:50 left.
+  for (size_t i = 0; i < kAnswerLetters.size(); ++i)
+    if (keyCode == kAnswerLetters[i] && !fifty_.removed[i]) ChooseAnswer(AnswerLetter(static_cast<int>(i)));
   // A lifeline already used has no key any more.
   if (keyCode == keys::kF5 && v.N5050 == kTrue) ClickFiftyFifty();
   if (keyCode == keys::kF6 && v.NTelefon == kTrue) ClickPhone();

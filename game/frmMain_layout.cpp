@@ -92,6 +92,34 @@ frmMain::frmMain(ProgramContext& context) : Screen(context, QStringLiteral("frmM
   txtNTelVypis->SetEnabled(false);
   txtNTelVypis->SetVisible(false);
 
+  // What a screen reader hears of the drawn parts.
+  const struct {
+    Control* control;
+    ReaderRole role;
+    const char* name;
+  } reader[] = {
+      {lblA, ReaderRole::Auto, "A: %1"},
+      {lblB, ReaderRole::Auto, "B: %1"},
+      {lblC, ReaderRole::Auto, "C: %1"},
+      {lblD, ReaderRole::Auto, "D: %1"},
+      {imgStupnice, ReaderRole::Text, ""},  // named with each question
+      {imgN5050, ReaderRole::Button, "Žolík 50:50"},
+      {imgNTel, ReaderRole::Button, "Telefon příteli"},
+      {imgNDiv, ReaderRole::Button, "Rada publika"},
+      {lblNDivA, ReaderRole::Text, "Publikum A: %1"},
+      {lblNDivB, ReaderRole::Text, "Publikum B: %1"},
+      {lblNDivC, ReaderRole::Text, "Publikum C: %1"},
+      {lblNDivD, ReaderRole::Text, "Publikum D: %1"},
+      {picMenu[kMenuToggle], ReaderRole::Button, "Nabídka"},
+      {picMenu[kMenuSave], ReaderRole::Button, "Uložit hru"},
+      {picMenu[kMenuWalkAway], ReaderRole::Button, "Odstoupit"},
+      {txtNTelVypis, ReaderRole::Text, "Přítel na telefonu: %1"},
+  };
+  for (const auto& r : reader) {
+    r.control->Role = r.role;
+    r.control->ReaderName = QString::fromUtf8(r.name);
+  }
+
   WMP1 = Add<MediaPlayer>("WMP1", -1, nullptr, false);
   WMP2 = Add<MediaPlayer>("WMP2", -1, nullptr, false);
   // The countdown clip shows only during the phone call: parked above the

@@ -1,8 +1,9 @@
 // The sliding menu bar in the top left corner: the save request with its
 // notice, and walking away with the amount already won.
+#include "core/prizes.h"
 #include "game/frmMain.h"
 #include "game/menu_bar_slide.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 
 namespace {
 constexpr int kSaveNoticeFirstMs = 500;
@@ -98,6 +99,8 @@ void frmMain::WalkAway() {
   SlideMenuBar(0);
   // The player keeps the amount of the last question answered.
   v.HodnotaOtazkyShow = static_cast<int16_t>(v.HodnotaOtazky - 1);
+  Rt().Say(QStringLiteral("Odstupujete a odnášíte si %1.")
+               .arg(v.HodnotaOtazky > 1 ? prizes::OdpovidajiciPenize(v.HodnotaOtazky - 1) : QStringLiteral("0 Kč")));
   picMimoS->SetVisible(true);
   Shape1->SetVisible(true);
   tmrMimoS->SetInterval(15000);

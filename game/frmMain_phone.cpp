@@ -1,8 +1,8 @@
 // The phone call: a short animation, then the countdown clip while the
 // question, the answers and the friend's reply type themselves out.
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 #include "game/frmMain.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 void frmMain::ClickPhone() {
@@ -17,6 +17,7 @@ void frmMain::ClickPhone() {
   ComposeFriendAnswer();
   picFade->SetVisible(false);
   imgNTel->SetEnabled(false);
+  imgNTel->SetReaderState(QStringLiteral("použitá"));
   imgNTel->SetPointer(PointerShape::Default);
 }
 
@@ -44,6 +45,8 @@ void frmMain::OziveniPoNTel() {
   txtNTelVypis->SetVisible(true);
   rt.DoEvents();
   phone_.phase = PhoneCall::Phase::Talking;
+  // What the friend says, as the screen types it out.
+  Rt().Say(QStringLiteral("Přítel: ") + phone_.reply.reply);
   tmrNTel1->Stop();
   tmrNTel1->SetInterval(30000);
   tmrNTel1->Start();

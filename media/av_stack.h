@@ -15,6 +15,8 @@ namespace media {
 // What the module gives the game.
 struct AvStack {
   std::unique_ptr<PlayerBackend> (*createPlayer)(QGraphicsItem* parentItem);
+  // Mutes or unmutes the sound of a player createPlayer made.
+  void (*setMuted)(PlayerBackend* player, bool muted);
   // Reads the open regular file `fd` of `size` bytes (named `path`) and closes
   // it; `ending` says whether the program is ending, and a probe then stops.
   ProbeResult (*probe)(const QString& path, int fd, qint64 size, bool (*ending)());

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -86,8 +87,44 @@ QDateTime RealCalendar::Now() {
 }
 
 // ---- media -------------------------------------------------------------------
-RealMedia::RealMedia() = default;
-RealMedia::~RealMedia() = default;
+namespace {
+class MutedPlayer;
+}  // namespace
+
+// Whether the player muted the game, and every player that must hear of it.
+struct MuteState {
+  bool muted = false;
+  std::vector<MutedPlayer*> players;
+};
+
+namespace {
+
+// A player of the media module that the game's mute reaches.
+class MutedPlayer : public PlayerBackend {
+ public:
+  MutedPlayer(std::unique_ptr<PlayerBackend> inner, std::shared_ptr<MuteState> mute)
+      : inner_(std::move(inner)), mute_(std::move(mute)) {
+    mute_->players.push_back(this);
+    SetMuted(mute_->muted);
+  }
+  ~MutedPlayer() override { std::erase(mute_->players, this); }
+  void SetFile(const QString& path) override { inner_->SetFile(path); }
+  void Play() override { inner_->Play(); }
+  void Stop() override { inner_->Stop(); }
+  void SetRate(double r) override { inner_->SetRate(r); }
+  void SetLooping(bool loop) override { inner_->SetLooping(loop); }
+  void Place(double l, double t, double w, double h) override { inner_->Place(l, t, w, h); }
+  void SetVisibleClip(bool v) override { inner_->SetVisibleClip(v); }
+  void SetMuted(bool muted) {
+    if (const media::AvStack* av = media::Av()) av->setMuted(inner_.get(), muted);
+  }
+
+ private:
+  std::unique_ptr<PlayerBackend> inner_;
+  std::shared_ptr<MuteState> mute_;
+};
+
+}  // namespace
 
 namespace {
 
@@ -103,21 +140,29 @@ class SilentPlayer : public PlayerBackend {
   void SetVisibleClip(bool) override {}
 };
 
-std::unique_ptr<PlayerBackend> NewPlayer(QGraphicsItem* parentItem) {
+std::unique_ptr<PlayerBackend> NewPlayer(QGraphicsItem* parentItem, const std::shared_ptr<MuteState>& mute) {
   const media::AvStack* av = media::Av();
   if (!av) return std::make_unique<SilentPlayer>();
-  return av->createPlayer(parentItem);
+  return std::make_unique<MutedPlayer>(av->createPlayer(parentItem), mute);
 }
 
 }  // namespace
 
+RealMedia::RealMedia() : mute_(std::make_shared<MuteState>()) {}
+RealMedia::~RealMedia() = default;
+
 std::unique_ptr<PlayerBackend> RealMedia::CreatePlayer(const QString&, QGraphicsItem* parentItem) {
-  return NewPlayer(parentItem);
+  return NewPlayer(parentItem, mute_);
+}
+
+void RealMedia::SetMuted(bool muted) {
+  mute_->muted = muted;
+  for (MutedPlayer* p : mute_->players) p->SetMuted(muted);
 }
 
 void RealMedia::PlaySoundAsync(const QString& absolutePath) {
   // One system sound at a time: a new one replaces the one still playing.
-  if (!systemSound_) systemSound_ = NewPlayer(nullptr);
+  if (!systemSound_) systemSound_ = NewPlayer(nullptr, mute_);
   systemSound_->Stop();
   if (!Playable(absolutePath)) return;
   systemSound_->SetFile(absolutePath);
@@ -209,4 +254,34 @@ void RealPointer::SetAppPointer(AppPointer p) {
 void RealPointer::SetHidden(bool hidden) {
   hidden_ = hidden;
   if (WhenChanged) WhenChanged();
+}
+
+// ---- the spoken host -----------------------------------------------------------
+RealSpeech::RealSpeech() {
+  const QString bin = QCoreApplication::applicationDirPath();
+  for (const QString& dir : {bin, bin + QStringLiteral("/" OTAZOVNA_SPEECH_FROM_BINDIR)}) {
+    QLibrary module(dir + QStringLiteral("/otazovna-speech.so"));
+    if (!module.load()) continue;
+    auto open = reinterpret_cast<void* (*)()>(module.resolve("otazovna_speech_open"));
+    say_ = reinterpret_cast<decltype(say_)>(module.resolve("otazovna_speech_say"));
+    stop_ = reinterpret_cast<decltype(stop_)>(module.resolve("otazovna_speech_stop"));
+    close_ = reinterpret_cast<decltype(close_)>(module.resolve("otazovna_speech_close"));
+    if (open && say_ && stop_ && close_) {
+      voice_ = open();
+      return;
+    }
+    module.unload();
+  }
+}
+
+RealSpeech::~RealSpeech() {
+  if (voice_) close_(voice_);
+}
+
+void RealSpeech::Say(const QString& text, bool interrupt) {
+  if (voice_) say_(voice_, &text, interrupt ? 1 : 0);
+}
+
+void RealSpeech::Stop() {
+  if (voice_) stop_(voice_);
 }

@@ -9,6 +9,7 @@
 #include "media/runtime.h"
 
 class QWidget;
+struct MuteState;
 
 class RealTime : public QObject, public TimeBackend {
  public:
@@ -48,8 +49,10 @@ class RealMedia : public MediaBackend {
   std::unique_ptr<PlayerBackend> CreatePlayer(const QString& owner, QGraphicsItem* parentItem) override;
   void PlaySoundAsync(const QString& absolutePath) override;
   bool Playable(const QString& absolutePath) override;
+  void SetMuted(bool muted) override;
 
  private:
+  std::shared_ptr<MuteState> mute_;
   std::unique_ptr<PlayerBackend> systemSound_;
 };
 
@@ -70,4 +73,21 @@ class RealPointer : public PointerBackend {
  private:
   AppPointer app_ = AppPointer::Default;
   bool hidden_ = false;
+};
+
+// The spoken host through the speech module (otazovna-speech.so beside the
+// program, or in the library folder of an installed one), loaded on the first word. No
+// module, no engine or no voice: silence.
+class RealSpeech : public SpeechBackend {
+ public:
+  RealSpeech();
+  ~RealSpeech() override;
+  void Say(const QString& text, bool interrupt) override;
+  void Stop() override;
+
+ private:
+  void* voice_ = nullptr;
+  void (*say_)(void*, const QString*, int) = nullptr;
+  void (*stop_)(void*) = nullptr;
+  void (*close_)(void*) = nullptr;
 };

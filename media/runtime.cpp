@@ -59,6 +59,42 @@ void Runtime::Log(const QString& event) {
   if (journal_ && !ended_) journal_(time_ ? time_->TickCount() : 0, event);
 }
 
+void Runtime::SetSpeaking(bool on) {
+  if (on == speaking_) return;
+  speaking_ = on;
+  if (!on && speech_) speech_->Stop();
+  // The voice is made as speech comes on (connecting to the engine takes a
+  // moment), not in the middle of the first thing to say.
+  if (on && !speech_ && makeSpeech_) {
+    speech_ = makeSpeech_();
+    if (speech_) speech_->BindTo(this);
+  }
+  Log(on ? "speech on" : "speech off");
+}
+
+void Runtime::Say(const QString& text) {
+  Speak(text, true);
+}
+
+void Runtime::SayNext(const QString& text) {
+  Speak(text, false);
+}
+
+void Runtime::Speak(const QString& text, bool interrupt) {
+  if (!speaking_ || ended_) return;
+  // One line of speech: the line breaks of a label are no pauses of the host.
+  const QString said = text.simplified();
+  if (said.isEmpty()) return;
+  if (speech_) speech_->Say(said, interrupt);
+}
+
+void Runtime::SetMuted(bool muted) {
+  if (muted == muted_) return;
+  muted_ = muted;
+  if (media_) media_->SetMuted(muted);
+  Log(muted ? "mute on" : "mute off");
+}
+
 void Runtime::Post(std::function<void()> work) {
   if (ended_) return;
   posted_.push_back(std::move(work));
@@ -173,6 +209,7 @@ void Runtime::ShowCursor(bool show) {
 }
 
 void Runtime::End(int code) {
+  if (speech_) speech_->Stop();
   if (ended_) return;
   Log("exit");
   ended_ = true;

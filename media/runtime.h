@@ -72,6 +72,19 @@ class Runtime {
   bool HasPending() const;
   void RunPending();  // used by the backends' idle points
 
+  // ---- the spoken host and the sound ----
+  // Speech is off until the player turns it on; the backend is made when it
+  // first comes on (the real engine loads only then).
+  void SetSpeechFactory(std::function<std::unique_ptr<SpeechBackend>()> make) { makeSpeech_ = std::move(make); }
+  void SetSpeaking(bool on);  // the journal gets "speech on" or "speech off"; set the factory first
+  bool Speaking() const { return speaking_; }
+  // Said at once, cutting off what is still being said ("say TEXT"); nothing while speech is off.
+  void Say(const QString& text);
+  // Said after what is being said now (an answer after its question).
+  void SayNext(const QString& text);
+  void SetMuted(bool muted);  // "mute on" or "mute off"
+  bool Muted() const { return muted_; }
+
   // ---- dialogs and pointer ----
   MsgAnswer MessageBox(const QString& title, const QString& text, MsgButtons b, MsgIcon icon);
   void SetAppPointer(AppPointer p);
@@ -103,6 +116,11 @@ class Runtime {
   std::unique_ptr<PointerBackend> pointer_;
   std::unique_ptr<RandomSource> rnd_;
   std::unique_ptr<CalendarClock> clock_;
+  std::unique_ptr<SpeechBackend> speech_;
+  std::function<std::unique_ptr<SpeechBackend>()> makeSpeech_;
+  bool speaking_ = false;
+  bool muted_ = false;
+  void Speak(const QString& text, bool interrupt);
   Journal journal_;
   GameFolders folders_;
   std::deque<std::function<void()>> inputs_;

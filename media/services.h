@@ -64,6 +64,17 @@ class MediaBackend : public RuntimeBound {
   virtual void PlaySoundAsync(const QString& absolutePath) = 0;  // the system WAV call
   // Whether the file can be played at all; a damaged file counts as missing.
   virtual bool Playable(const QString& absolutePath) = 0;
+  // Music and sounds silent (the players go on, unheard) or heard again.
+  virtual void SetMuted(bool muted) { (void)muted; }
+};
+
+// ---- the spoken host ----------------------------------------------------------
+// Reads a text aloud. `interrupt` cuts off what is still being said; otherwise
+// the text follows it. A machine without a voice stays silent.
+class SpeechBackend : public RuntimeBound {
+ public:
+  virtual void Say(const QString& text, bool interrupt) = 0;
+  virtual void Stop() = 0;
 };
 
 // ---- dialogs and pointer ----------------------------------------------------

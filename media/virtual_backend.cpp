@@ -128,3 +128,7 @@ MsgAnswer VirtualDialogs::MessageBox(const QString& title, const QString& text, 
                .arg(EscapeText(title), EscapeText(text), buttons == MsgButtons::Ok ? "OK" : "YesNo", name));
   return a;
 }
+
+void VirtualSpeech::Say(const QString& text, bool) {
+  rt_->Log("say " + text);
+}

@@ -92,3 +92,10 @@ class VirtualPointer : public PointerBackend {
   void SetAppPointer(AppPointer) override {}
   void SetHidden(bool) override {}
 };
+
+// The spoken host on virtual time: every utterance is a journal line "say TEXT".
+class VirtualSpeech : public SpeechBackend {
+ public:
+  void Say(const QString& text, bool interrupt) override;
+  void Stop() override {}
+};

@@ -1,11 +1,11 @@
 #include "menu/frmLoad.h"
 
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 #include "core/savedgame.h"
-#include "game/frmMain.h"
 #include "menu/frmMenu.h"
 #include "resources/bitmaps.h"
-#include "ui/shared_state.h"
+#include "resources/style.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 frmLoad::frmLoad(ProgramContext& context)
@@ -19,7 +19,7 @@ frmLoad::frmLoad(ProgramContext& context)
   Label1 = Add<Label>("Label1");
   Label1->Font = {"Arial", 15.75, true};
   Label1->ForeColor = QColor(255, 255, 255);
-  Label1->BackColor = QColor(0, 0, 128);  // the title band under it is navy
+  Label1->BackColor = res::style::kPanelNavy;  // the title band under it is navy
   Label1->Alignment = TextAlign::Center;
   Label1->Move(113, 150, 9375, 390);
   Label1->SetCaption(QStringLiteral("Vyberte pozici s hrou, ve které chcete pokračovat."));
@@ -60,11 +60,11 @@ void frmLoad::StartTransition() {
   // The light show; at its end the animation screen calls FinishLoad. This
   // screen stays open beneath it until then.
   frmAnim::Start(Screens(),
-                 {.action = Anim::Transition, .mark = QStringLiteral("L"), .handBack = HAND_BACK(this, FinishLoad)});
+                 {.action = Anim::Transition, .mark = AnimMark::Load, .handBack = HAND_BACK(this, FinishLoad)});
 }
 
 void frmLoad::FinishLoad() {
-  Screens().Show<frmMain>();
+  Screens().Show(Place::MainGame);
   Close();
 }
 

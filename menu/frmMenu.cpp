@@ -2,22 +2,19 @@
 
 #include <QFileInfo>
 
-#include "app/frmAnim.h"
-#include "app/frmCredits.h"
+#include "anim/frmAnim.h"
 #include "base/spaces.h"
 #include "core/media_names.h"
 #include "core/savedgame.h"
-#include "game/frmMain.h"
 #include "menu/frmLoad.h"
 #include "menu/frmRules.h"
-#include "qualifier/frmFFdraw.h"
 #include "resources/bitmaps.h"
-#include "ui/shared_state.h"
+#include "resources/style.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
 const QColor kBlue(0, 0, 192);
 const QColor kLightBlue(192, 192, 255);
 
@@ -36,7 +33,7 @@ frmMenu::frmMenu(ProgramContext& context) : Screen(context, QStringLiteral("frmM
   picBG->SetPictureImage(res::ScreenPicture("frmMenu.picBG"), QString());
 
   picMenu = Add<PictureBox>("picMenu");
-  picMenu->BackColor = kNavy;
+  picMenu->BackColor = res::style::kPanelNavy;
   picMenu->Move(2580, 1778, 4440, 3645);
   const struct {
     Label** entry;
@@ -57,6 +54,7 @@ frmMenu::frmMenu(ProgramContext& context) : Screen(context, QStringLiteral("frmM
     l->Move(495, e.top, 3435, 435);
     l->SetCaption(e.text);
     l->OnMouseMove = [this, l](int, int, double, double) { Hover(l); };
+    l->Role = ReaderRole::MenuItem;
     *e.entry = l;
   }
   picMenu->OnMouseMove = [this](int, int, double, double) { Hover(nullptr); };
@@ -67,7 +65,7 @@ frmMenu::frmMenu(ProgramContext& context) : Screen(context, QStringLiteral("frmM
 
   // The new-game panel.
   picSetNew = Add<PictureBox>("picSetNew");
-  picSetNew->BackColor = kNavy;
+  picSetNew->BackColor = res::style::kPanelNavy;
   picSetNew->Move(1613, 2280, 6375, 2775);
   picSetNew->SetVisible(false);
   Label1 = Add<Label>("Label1", picSetNew);
@@ -77,11 +75,12 @@ frmMenu::frmMenu(ProgramContext& context) : Screen(context, QStringLiteral("frmM
   Label1->Move(105, 180, 6115, 330);
   Label1->SetCaption(QStringLiteral("Zadejte jméno, vyberte mód a stiskněte Enter."));
   txtJmeno = Add<TextBox>("txtJmeno", picSetNew);
-  txtJmeno->BackColor = kNavy;
+  txtJmeno->BackColor = res::style::kPanelNavy;
   txtJmeno->ForeColor = kLightBlue;
   txtJmeno->Font = {"MS Sans Serif", 13.5, false};
   txtJmeno->Move(960, 720, 4215, 375);
   txtJmeno->OnChange = [this] { NameChanged(); };
+  txtJmeno->ReaderName = QStringLiteral("Jméno");
   lblNameCheck = Add<Label>("lblNameCheck", picSetNew);
   lblNameCheck->Font = {"MS Sans Serif", 12, false};
   lblNameCheck->Move(120, 1080, 0, 0);
@@ -114,6 +113,7 @@ frmMenu::frmMenu(ProgramContext& context) : Screen(context, QStringLiteral("frmM
     lblSet[i]->Move(1680, i == 0 ? 1560 : 2160, i == 0 ? 3375 : 3495, 375);
     lblSet[i]->SetCaption(modes[i]);
     lblSet[i]->OnClick = [this, i] { ChooseMode(i); };
+    lblSet[i]->Role = ReaderRole::RadioButton;
   }
 
   // The notice that there is nothing to continue.
@@ -155,9 +155,15 @@ void frmMenu::Hover(Label* entry) {
   // Over an entry: that entry turns bold. Over the free area of the panel
   // (always crossed between two entries): none is bold.
   if (entry) {
-    if (!entry->Font.bold) entry->SetBold(true);
+    // The host names an entry as the pointer comes onto it.
+    if (!entry->Font.bold) {
+      entry->SetBold(true);
+      SetReaderFocus(entry);
+      Rt().Say(entry->Caption());
+    }
     return;
   }
+  SetReaderFocus(nullptr);
   for (Label* l : {lblNova, lblNacist, lblPrav, lblKonec})
     if (l->Font.bold) l->SetBold(false);
 }
@@ -187,6 +193,8 @@ void frmMenu::ShowModeMark() {
     Line1[i]->SetVisible(!skip);
     Line2[i]->SetVisible(skip);
   }
+  lblSet[0]->SetReaderChecked(!skip);
+  lblSet[1]->SetReaderChecked(skip);
 }
 
 void frmMenu::NameChanged() {
@@ -226,7 +234,7 @@ void frmMenu::StartGame() {
   if (skip) {
     // The light show first; at its end the animation screen calls OZIVIT.
     frmAnim::Start(Screens(),
-                   {.action = Anim::Transition, .mark = QStringLiteral("M"), .handBack = HAND_BACK(this, OZIVIT)});
+                   {.action = Anim::Transition, .mark = AnimMark::Menu, .handBack = HAND_BACK(this, OZIVIT)});
   } else {
     StartQualifier();
   }
@@ -235,7 +243,7 @@ void frmMenu::StartGame() {
 void frmMenu::StartQualifier() {
   auto& rt = Rt();
   rt.SetAppPointer(AppPointer::Busy);
-  Screens().Show<frmFFdraw>();
+  Screens().Show(Place::Qualifier);
   rt.SetAppPointer(AppPointer::Arrow);
   Close();
 }
@@ -244,7 +252,7 @@ void frmMenu::OZIVIT() {
   auto& rt = Rt();
   rt.SetAppPointer(AppPointer::Busy);
   rt.DoEvents();
-  const bool gameUp = Screens().Show<frmMain>() != nullptr;
+  const bool gameUp = Screens().Show(Place::MainGame) != nullptr;
   rt.SetAppPointer(AppPointer::Arrow);
   // Without a main game on screen the menu stays: it is the screen left.
   if (gameUp) Close();
@@ -294,6 +302,6 @@ void frmMenu::RulesClick() {
 
 void frmMenu::QuitClick() {
   WMPintro->Stop();
-  Screens().Show<frmCredits>();
+  Screens().Show(Place::Credits);
   Close();
 }

@@ -1,15 +1,14 @@
 #include "menu/frmSave.h"
 
-#include "game/frmMain.h"
 #include "menu/frmMenu.h"
 #include "resources/bitmaps.h"
+#include "resources/style.h"
+#include "session/shared_state.h"
 #include "ui/hand_back.h"
-#include "ui/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
 const QColor kWhite(255, 255, 255);
 const QColor kLightGrey(224, 224, 224);
 
@@ -35,13 +34,13 @@ frmSave::frmSave(ProgramContext& context)
   Label2 = Add<Label>("Label2");
   Label2->Font = {"Arial", 15.75, true};
   Label2->ForeColor = kWhite;
-  Label2->BackColor = kNavy;  // the title band under it is navy
+  Label2->BackColor = res::style::kPanelNavy;  // the title band under it is navy
   Label2->Alignment = TextAlign::Center;
   Label2->Move(120, 150, 9375, 390);
   Label2->SetCaption(QStringLiteral("Vyberte pozici pro uložení rozehrané hry."));
 
   picBlock = Add<PictureBox>("picBlock");
-  picBlock->BackColor = kNavy;
+  picBlock->BackColor = res::style::kPanelNavy;
   picBlock->Move(1373, 2820, 6855, 1455);
   picBlock->SetPictureImage(res::ScreenPicture("frmSave.picBlock"), QString());
   picBlock->SetVisible(false);
@@ -154,7 +153,7 @@ void frmSave::SaveToSlot() {
 
 void frmSave::ReturnToMenu() {
   // The game ends here: the main game goes, the menu comes.
-  if (frmMain* main = Screens().Find<frmMain>()) main->Close();
+  if (Screen* main = Screens().Find(Place::MainGame)) main->Close();
   Screens().Show<frmMenu>();
   Close();
 }
@@ -162,7 +161,7 @@ void frmSave::ReturnToMenu() {
 void frmSave::LeaveWithoutSaving() {
   Close();
   // Nothing saved: play goes on with the next question.
-  if (frmMain* main = Screens().Find<frmMain>()) HAND_BACK(main, NacistOtazku)(Rt(), Name());
+  if (const HandBack& back = Screens().ReturnOf(Place::Save); back.Reaches()) back(Rt(), Name());
 }
 
 void frmSave::KeyPress(int& ascii) {

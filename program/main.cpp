@@ -15,13 +15,13 @@
 #include "program/program.h"
 #include "resources/bitmaps.h"
 #include "resources/fonts.h"
+#include "session/shared_state.h"
 #include "ui/host_window.h"
-#include "ui/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
 const char kUsage[] =
-    "Usage: otazovna [--window | --fullscreen | --ask-display]\n"
+    "Usage: otazovna [--window | --fullscreen | --ask-display] [--speech] [--mute]\n"
     "       otazovna -h | --help | --version\n";
 // What --help prints after the usage.
 const char kHelp[] =
@@ -32,11 +32,14 @@ const char kHelp[] =
     "  --window       play in a window this time, without the display dialog\n"
     "  --fullscreen   play full screen this time, without the display dialog\n"
     "  --ask-display  show the display dialog even if it was told not to ask again\n"
+    "  --speech       the host reads the questions, answers and results aloud (Czech voice)\n"
+    "  --mute         no music and no sounds this time\n"
     "  -h, --help     print this help\n"
     "  --version      print the version\n"
     "\n"
     "F11 switches between the window and full screen while the game runs; neither it nor\n"
-    "--window and --fullscreen change what start.dat remembers.\n"
+    "--window and --fullscreen change what start.dat remembers. F8 turns the spoken host\n"
+    "on or off, F9 mutes the music and the sounds or brings them back.\n"
     "\n"
     "Its content (qst/, gfx/, sfx/, gfx.ini) is read from the program's own folder when that\n"
     "folder holds it and can be written to; otherwise from the installed data folder, with\n"
@@ -50,6 +53,8 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   DisplayRequest display = DisplayRequest::Stored;
+  bool speech = false;
+  bool mute = false;
 };
 
 // Qt's own options (QGuiApplication and QApplication), which Qt takes from the line
@@ -93,7 +98,9 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   const QCommandLineOption window(QStringLiteral("window"));
   const QCommandLineOption fullscreen(QStringLiteral("fullscreen"));
   const QCommandLineOption ask(QStringLiteral("ask-display"));
-  parser.addOptions({help, version, window, fullscreen, ask});
+  const QCommandLineOption speech(QStringLiteral("speech"));
+  const QCommandLineOption mute(QStringLiteral("mute"));
+  parser.addOptions({help, version, window, fullscreen, ask, speech, mute});
   CommandLine c;
   if (!parser.parse(arguments)) {
     c.error = parser.errorText();
@@ -106,6 +113,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   }
   c.help = parser.isSet(help);
   c.version = parser.isSet(version);
+  c.speech = parser.isSet(speech);
+  c.mute = parser.isSet(mute);
   int displays = 0;
   for (const QString& name : parser.optionNames()) {
     if (const auto request = program::DisplayRequestOf(QStringLiteral("--") + name)) {
@@ -187,6 +196,9 @@ int main(int argc, char** argv) {
   rt.Install(std::make_unique<RealTime>(), std::make_unique<RealMedia>(), std::move(dialogs), std::move(pointer),
              std::make_unique<RealRandom>(), std::make_unique<RealCalendar>());
   rt.SetFolders(ResolveGameFolders(DefaultFolderCandidates(QCoreApplication::applicationDirPath())));
+  rt.SetSpeechFactory([] { return std::make_unique<RealSpeech>(); });
+  rt.SetSpeaking(line.speech);
+  rt.SetMuted(line.mute);
   // A second copy on the same player's folder would tear the rotation logs and slots.
   const files::FolderLock folderLock(rt.DataDir());
   if (!folderLock.Held()) {

@@ -7,7 +7,7 @@
 #include <QSocketNotifier>
 #include <csignal>
 
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 #include "app/frmCredits.h"
 #include "app/frmSplash.h"
 #include "app/frmStart2.h"
@@ -43,13 +43,29 @@ void RegisterScreens(Stage& stage) {
   stage.Register<frmSave>("frmSave");
   stage.Register<frmLoad>("frmLoad");
   stage.Register<frmRules>("frmRules");
-  stage.Bind<frmMenu>(Landmark::Menu);
-  stage.Bind<frmSave>(Landmark::Save);
-  // F11 belongs to no screen: it switches between the window and full screen.
+  stage.Bind<frmMenu>(Place::Menu);
+  stage.Bind<frmSave>(Place::Save);
+  stage.Bind<frmMain>(Place::MainGame);
+  stage.Bind<frmFFdraw>(Place::Qualifier);
+  stage.Bind<frmLoad>(Place::Load);
+  stage.Bind<frmRules>(Place::Rules);
+  stage.Bind<frmCredits>(Place::Credits);
+  // F8, F9 and F11 belong to no screen: F8 turns the spoken host on or off,
+  // F9 mutes the music and the sounds or brings them back, F11 switches
+  // between the window and full screen.
   SharedState* vars = &stage.Context().vars;
-  stage.ProgramKey = [vars](int keyCode, int shift, bool down) {
-    if (keyCode != keys::kF11 || shift != 0) return false;
-    if (down) frmSplash::ToggleFullScreen(*vars);
+  Runtime* rt = &stage.Context().runtime;
+  stage.ProgramKey = [vars, rt](int keyCode, int shift, bool down) {
+    if (shift != 0 || (keyCode != keys::kF11 && keyCode != keys::kSpeechKey && keyCode != keys::kMuteKey)) return false;
+    if (!down) return true;
+    if (keyCode == keys::kF11) {
+      frmSplash::ToggleFullScreen(*vars);
+    } else if (keyCode == keys::kSpeechKey) {
+      rt->SetSpeaking(!rt->Speaking());
+      rt->Say(QStringLiteral("Hlas zapnut."));
+    } else {
+      rt->SetMuted(!rt->Muted());
+    }
     return true;
   };
 }

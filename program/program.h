@@ -10,7 +10,7 @@ enum class DisplayRequest;
 
 namespace program {
 
-// Registers every screen class with the stage and binds the landmarks.
+// Registers every screen class with the stage and binds the places.
 void RegisterScreens(Stage& stage);
 
 // What a second copy of the game on the same program folder says before it ends.

@@ -10,8 +10,8 @@
 
 #include "core/twips.h"
 #include "media/virtual_backend.h"
+#include "session/shared_state.h"
 #include "ui/screen.h"
-#include "ui/shared_state.h"
 #include "ui/stage.h"
 #include "ui/surface.h"
 

@@ -1,4 +1,4 @@
-// otazovna-sim [--dir DIR] [--bare] [--window | --fullscreen | --ask-display] < SCRIPT > JOURNAL
+// otazovna-sim [--dir DIR] [--bare] [--window | --fullscreen | --ask-display] [--speech] [--mute] < SCRIPT > JOURNAL
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,26 +13,32 @@
 #include "program/program.h"
 #include "program/sim_driver.h"
 #include "resources/fonts.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QString dir;
   bool bare = false;
+  bool speech = false;
+  bool mute = false;
   for (int i = 1; i < argc; ++i) {
     const QString a = QString::fromLocal8Bit(argv[i]);
     if (a == "--dir" && i + 1 < argc) {
       dir = QString::fromLocal8Bit(argv[++i]);
     } else if (a == "--bare") {
       bare = true;
+    } else if (a == "--speech") {
+      speech = true;
+    } else if (a == "--mute") {
+      mute = true;
     } else if (const auto request = program::DisplayRequestOf(a);
                request && frmStart2::Request == DisplayRequest::Stored) {
       frmStart2::Request = *request;
     } else {
       std::fprintf(stderr,
-                   "usage: otazovna-sim [--dir DIR] [--bare] [--window | --fullscreen | --ask-display] < SCRIPT > "
-                   "JOURNAL\n");
+                   "usage: otazovna-sim [--dir DIR] [--bare] [--window | --fullscreen | --ask-display] [--speech] "
+                   "[--mute] < SCRIPT > JOURNAL\n");
       return 2;
     }
   }
@@ -72,6 +78,10 @@ int main(int argc, char** argv) {
   else
     rt.SetProgramDir(dir);
   rt.SetJournal([&driver](qint64 t, const QString& event) { driver.Write(t, event); });
+  // The spoken host says its lines into the journal ("say TEXT").
+  rt.SetSpeechFactory([] { return std::make_unique<VirtualSpeech>(); });
+  rt.SetSpeaking(speech);
+  rt.SetMuted(mute);
   const files::FolderLock folderLock(rt.DataDir());
   if (!folderLock.Held()) {
     rt.MessageBox(QStringLiteral("Otazovna"), program::kAlreadyRunning, MsgButtons::Ok, MsgIcon::Information);

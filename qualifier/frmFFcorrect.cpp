@@ -4,7 +4,7 @@
 #include "core/media_names.h"
 #include "qualifier/frmFFresults.h"
 #include "resources/bitmaps.h"
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
@@ -68,6 +68,10 @@ void frmFFcorrect::Load() {
 void frmFFcorrect::Activate() {
   if (revealing_) return;
   revealing_ = true;
+  QStringList order;
+  for (const Label* l : lbl)
+    if (!l->Caption().trimmed().isEmpty()) order << l->Caption().trimmed();
+  Rt().Say(QStringLiteral("Správné pořadí: ") + order.join(QStringLiteral(", ")) + '.');
   Reveal();
 }
 

@@ -1,9 +1,9 @@
 #include "qualifier/frmFFdraw.h"
 
-#include "qualifier/contestants.h"
 #include "qualifier/frmFFqst.h"
 #include "resources/bitmaps.h"
-#include "ui/shared_state.h"
+#include "rules/qualifier/contestants.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 frmFFdraw::frmFFdraw(ProgramContext& context) : Screen(context, QStringLiteral("frmFFdraw")) {

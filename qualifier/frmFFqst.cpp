@@ -2,20 +2,20 @@
 
 #include <QTextLayout>
 
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 #include "base/spaces.h"
 #include "core/media_names.h"
-#include "qualifier/contestants.h"
 #include "qualifier/frmFFcorrect.h"
 #include "questions/bank.h"
 #include "resources/bitmaps.h"
-#include "ui/shared_state.h"
+#include "resources/style.h"
+#include "rules/qualifier/contestants.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
 
 const QColor kOpenBack(0, 0, 64);
-const QColor kOpenFrame(0, 0, 128);
 const QColor kLockedBack(52, 52, 52);
 const QColor kLockedFrame(128, 128, 128);
 
@@ -124,6 +124,18 @@ frmFFqst::frmFFqst(ProgramContext& context) : Screen(context, QStringLiteral("fr
     (*a.text)->Move(a.left + 1200, a.top + 120, 3135, 375);
   }
 
+  // What a screen reader hears of the drawn buttons and the answers.
+  imgClear->ReaderName = QStringLiteral("Smazat pořadí");
+  imgConfirm->ReaderName = QStringLiteral("Potvrdit pořadí");
+  lblAnswer->ReaderName = QStringLiteral("Pořadí: %1");
+  lblAnswer->Role = ReaderRole::Text;
+  const char* const letters[4] = {"A", "B", "C", "D"};
+  Label* const texts[4] = {lblA, lblB, lblC, lblD};
+  for (int i = 0; i < 4; ++i) {
+    imgButt[i]->ReaderName = QLatin1String(letters[i]);
+    texts[i]->ReaderName = QLatin1String(letters[i]) + QStringLiteral(": %1");
+  }
+
   Timer1 = AddTimer("Timer1", kIntroMs, false);
   Timer1->OnTick = [this] { AnswersAppear(); };
   tmrFF = AddTimer("tmrFF", kAnswerMs, false);
@@ -145,7 +157,7 @@ void frmFFqst::Load() {
   Confirmed = false;
   lblAnswer->SetCaption(QString());
   lblAnswer->BackColor = kOpenBack;
-  shpAnswer->BorderColor = kOpenFrame;
+  shpAnswer->BorderColor = res::style::kPanelNavy;
   for (Label* l : {lblA, lblB, lblC, lblD}) l->SetVisible(false);
 
   const qbank::Draw drawn = qbank::DrawQualifierQuestion(rt.ContentDir(), rt.DataDir(), Vars().frmStartUp.PocetOtazek,
@@ -192,7 +204,7 @@ void frmFFqst::EndWithoutQuestions() {
                   QStringLiteral("Pro rozstřel nemá hra žádnou otázku k dispozici.\r\n"
                                  "V menu můžete přejít rovnou do hlavní hry."),
                   MsgButtons::Ok, MsgIcon::Warning);
-  Screens().Show(Landmark::Menu);
+  Screens().Show(Place::Menu);
   Close();
 }
 
@@ -216,6 +228,11 @@ void frmFFqst::Activate() {
 void frmFFqst::AnswersAppear() {
   MediaPlayer1->Play();
   for (Label* l : {lblA, lblB, lblC, lblD}) l->SetVisible(true);
+  // The host reads the question whole (the screen may show it shortened) and the four answers.
+  Rt().Say(QStringLiteral("Seřaďte odpovědi. ") + TrimSpaces(Question.QuestionText));
+  const char* letters[] = {"A", "B", "C", "D"};
+  const Label* answers[] = {lblA, lblB, lblC, lblD};
+  for (int i = 0; i < 4; ++i) Rt().SayNext(QLatin1String(letters[i]) + QStringLiteral(": ") + answers[i]->Caption());
   ClockStart = Rt().Time().TickCount();
   tmrFF->Start();
   Timer1->Stop();

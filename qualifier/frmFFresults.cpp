@@ -2,19 +2,18 @@
 
 #include <QPainter>
 
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 #include "core/media_names.h"
-#include "game/frmMain.h"
-#include "qualifier/contestants.h"
 #include "qualifier/frmFFdraw.h"
 #include "qualifier/frmFFqst.h"
-#include "ui/shared_state.h"
+#include "resources/style.h"
+#include "rules/qualifier/contestants.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
 
 const QColor kPanelBlue(0, 0, 192);
-const QColor kNavy(0, 0, 128);
 const QColor kChoiceGrey(224, 224, 224);
 
 constexpr int kBeforeMarksMs = 600;
@@ -79,7 +78,7 @@ frmFFresults::frmFFresults(ProgramContext& context) : Screen(context, QStringLit
   Label1->SetCaption(QStringLiteral("Nikdo neodpověděl správně."));
 
   picNoWin = Add<PictureBox>("picNoWin");
-  picNoWin->BackColor = kNavy;
+  picNoWin->BackColor = res::style::kPanelNavy;
   picNoWin->Move(2333, 2085, 4935, 3030);
   picNoWin->OnMouseMove = [this](int, int, double, double) { HoverChoice(-1); };
   Label2 = Add<Label>("Label2", picNoWin);
@@ -155,8 +154,17 @@ void frmFFresults::Activate() {
     imgFFresults[i]->SetPicture("FF-Z");
   }
   if (WinnerRow < 0) {
+    rt.Say(QStringLiteral("Nikdo neodpověděl správně."));
     AnnounceNewQuestion();
   } else {
+    // The time as it is said: "3:20" on the board is 3,20 seconds.
+    rt.Say(WinnerRow == p
+               ? QStringLiteral("Vyhráváte rozstřel s časem %1 sekundy.")
+                     .arg(QString(lblFFresultsTime[WinnerRow]->Caption()).replace(QLatin1Char(':'), QLatin1Char(',')))
+               : QStringLiteral("Rozstřel vyhrává %1. %2")
+                     .arg(lblFFresultsName[WinnerRow]->Caption(),
+                          PlayerCorrect() ? QStringLiteral("Odpověděl jste správně, ale pomaleji.")
+                                          : QStringLiteral("Vaše pořadí nebylo správné.")));
     BlinkWinner();
   }
 }
@@ -212,11 +220,11 @@ void frmFFresults::Timer1Tick() {
 void frmFFresults::ShowTransition() {
   // The light show leads into the main game; its end calls OZIVIT.
   frmAnim::Start(Screens(),
-                 {.action = Anim::Transition, .mark = QStringLiteral("R"), .handBack = HAND_BACK(this, OZIVIT)});
+                 {.action = Anim::Transition, .mark = AnimMark::QualifierResults, .handBack = HAND_BACK(this, OZIVIT)});
 }
 
 void frmFFresults::OZIVIT() {
-  Screens().Show<frmMain>();
+  Screens().Show(Place::MainGame);
   Close();
 }
 
@@ -256,6 +264,6 @@ void frmFFresults::ChooseMainGame() {
 }
 
 void frmFFresults::ChooseMenu() {
-  Screens().Show(Landmark::Menu);
+  Screens().Show(Place::Menu);
   Close();
 }

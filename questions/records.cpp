@@ -1,98 +1,61 @@
 #include "questions/records.h"
 
-#include <QFile>
+#include <array>
+#include <utility>
 
-#include "base/fields.h"
 #include "base/files.h"
+#include "base/record_layout.h"
 
 namespace qbank {
 
-using fields::DecodeCp1250;
-using fields::FixedField;
-using fields::GetInt16;
-using fields::PutInt16;
+using fields::Int16Field;
+using fields::TextField;
 
 namespace {
-QByteArray Padded(QByteArray bytes, int size) {
-  // Missing text bytes read as spaces; the integer fields are zeroed by the caller.
-  if (bytes.size() > size) bytes.truncate(size);
-  const int had = bytes.size();
-  bytes.append(QByteArray(size - had, ' '));
-  return bytes;
+// The question and its four answers open both question records.
+template <class R>
+constexpr std::array<fields::Field<R>, 5> QuestionAndAnswers() {
+  // clang-format off
+  return {{
+    TextField<R>(  0, kQuestionTextWidth, &R::QuestionText),
+    TextField<R>(250, kAnswerWidth,       &R::AnswerA),
+    TextField<R>(300, kAnswerWidth,       &R::AnswerB),
+    TextField<R>(350, kAnswerWidth,       &R::AnswerC),
+    TextField<R>(400, kAnswerWidth,       &R::AnswerD),
+  }};
+  // clang-format on
 }
-QString Text(const QByteArray& b, int off, int width) {
-  return DecodeCp1250(b.mid(off, width));
-}
-int16_t IntOrZero(const QByteArray& b, int had, int off) {
-  return off + 2 <= had ? GetInt16(b, off) : 0;
-}
+using Q = QuestionRecord;
+using O = QualifierQuestionRecord;
+// clang-format off
+constexpr fields::Layout<Q, 12> kQuestion(kQuestionRecordSize, fields::Join(QuestionAndAnswers<Q>(), std::array{
+  TextField<Q>(450, 1,            &Q::CorrectLetter),
+  Int16Field<Q>(451,              &Q::PercentA),
+  Int16Field<Q>(453,              &Q::PercentB),
+  Int16Field<Q>(455,              &Q::PercentC),
+  Int16Field<Q>(457,              &Q::PercentD),
+  TextField<Q>(459, kAuthorWidth, &Q::Author),
+  Int16Field<Q>(489,              &Q::Corrected),
+}));
+constexpr fields::Layout<O, 8> kQualifier(kQualifierRecordSize, fields::Join(QuestionAndAnswers<O>(), std::array{
+  TextField<O>(450, 4,            &O::CorrectOrder),
+  TextField<O>(454, kAuthorWidth, &O::Author),
+  Int16Field<O>(484,              &O::Corrected),
+}));
+// clang-format on
 }  // namespace
 
 QByteArray Serialize(const QuestionRecord& r) {
-  QByteArray b;
-  b += FixedField(r.QuestionText, 250);
-  b += FixedField(r.AnswerA, 50);
-  b += FixedField(r.AnswerB, 50);
-  b += FixedField(r.AnswerC, 50);
-  b += FixedField(r.AnswerD, 50);
-  b += FixedField(r.CorrectLetter, 1);
-  b += QByteArray(8, '\0');
-  PutInt16(b, 451, r.PercentA);
-  PutInt16(b, 453, r.PercentB);
-  PutInt16(b, 455, r.PercentC);
-  PutInt16(b, 457, r.PercentD);
-  b += FixedField(r.Author, 30);
-  b += QByteArray(2, '\0');
-  PutInt16(b, 489, r.Corrected);
-  return b;
+  return kQuestion.Write(r);
 }
-
 QByteArray Serialize(const QualifierQuestionRecord& r) {
-  QByteArray b;
-  b += FixedField(r.QuestionText, 250);
-  b += FixedField(r.AnswerA, 50);
-  b += FixedField(r.AnswerB, 50);
-  b += FixedField(r.AnswerC, 50);
-  b += FixedField(r.AnswerD, 50);
-  b += FixedField(r.CorrectOrder, 4);
-  b += FixedField(r.Author, 30);
-  b += QByteArray(2, '\0');
-  PutInt16(b, 484, r.Corrected);
-  return b;
+  return kQualifier.Write(r);
 }
-
 QuestionRecord ParseQuestion(QByteArray raw) {
-  const int had = static_cast<int>(raw.size());
-  const QByteArray b = Padded(raw, kQuestionRecordSize);
-  QuestionRecord r;
-  r.QuestionText = Text(b, 0, 250);
-  r.AnswerA = Text(b, 250, 50);
-  r.AnswerB = Text(b, 300, 50);
-  r.AnswerC = Text(b, 350, 50);
-  r.AnswerD = Text(b, 400, 50);
-  r.CorrectLetter = Text(b, 450, 1);
-  r.PercentA = IntOrZero(b, had, 451);
-  r.PercentB = IntOrZero(b, had, 453);
-  r.PercentC = IntOrZero(b, had, 455);
-  r.PercentD = IntOrZero(b, had, 457);
-  r.Author = Text(b, 459, 30);
-  r.Corrected = IntOrZero(b, had, 489);
-  return r;
+  return kQuestion.Read(std::move(raw));
 }
-
 QualifierQuestionRecord ParseQualifier(QByteArray raw) {
-  const int had = static_cast<int>(raw.size());
-  const QByteArray b = Padded(raw, kQualifierRecordSize);
-  QualifierQuestionRecord r;
-  r.QuestionText = Text(b, 0, 250);
-  r.AnswerA = Text(b, 250, 50);
-  r.AnswerB = Text(b, 300, 50);
-  r.AnswerC = Text(b, 350, 50);
-  r.AnswerD = Text(b, 400, 50);
-  r.CorrectOrder = Text(b, 450, 4);
-  r.Author = Text(b, 454, 30);
-  r.Corrected = IntOrZero(b, had, 484);
-  return r;
+  return kQualifier.Read(std::move(raw));
 }
 
 namespace {

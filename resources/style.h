@@ -20,6 +20,8 @@ inline const QColor kRed{200, 28, 36};
 inline const QColor kPurple{70, 22, 120};  // light-show accents
 inline const QColor kCyan{60, 190, 255};
 
+// The screens' own navy: title bands, panels, the frame of an open question.
+inline const QColor kPanelNavy{0, 0, 128};
 inline const QColor kScreen{0, 0, 0};         // the black of the screens around the bars
 inline const QColor kNavyDeep{3, 8, 40};      // shadowed side of navy bodies
 inline const QColor kOrangeDeep{132, 52, 4};  // shadowed side of a locked bar

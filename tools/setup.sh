@@ -10,7 +10,9 @@ mode="${1:-play}"
 
 packages=(build-essential cmake mold appstream desktop-file-utils dpkg-dev file qt6-base-dev qt6-multimedia-dev libqt6multimediawidgets6 qt6-qpa-plugins
           libgl1-mesa-dev libavformat-dev libavcodec-dev libavutil-dev pkg-config ffmpeg sox fonts-liberation fonts-dejavu-core xvfb xauth x11-utils
-          xdotool openbox libxcb1-dev groff-base clang-format lintian python3-debian)
+          xdotool openbox libxcb1-dev groff-base clang-format lintian python3-debian
+          qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng-data
+          dbus at-spi2-core python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

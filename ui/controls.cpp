@@ -10,6 +10,7 @@
 #include "media/runtime.h"
 #include "resources/bitmaps.h"
 #include "resources/fonts.h"
+#include "ui/reader.h"
 #include "ui/screen.h"
 #include "ui/surface.h"
 
@@ -104,7 +105,32 @@ Control::Control(Screen* screen, QString name, int index, Control* container)
 }
 
 Control::~Control() {
+  reader::Forget(this);
   if (item_) item_->Detach();
+}
+
+void Control::SetEnabled(bool v) {
+  if (v == enabled_) return;
+  enabled_ = v;
+  reader::Changed(this, reader::Change::State);
+}
+
+void Control::SetReaderName(const QString& name) {
+  if (name == ReaderName) return;
+  ReaderName = name;
+  reader::Changed(this, reader::Change::Name);
+}
+
+void Control::SetReaderState(const QString& state) {
+  if (state == readerState_) return;
+  readerState_ = state;
+  reader::Changed(this, reader::Change::State);
+}
+
+void Control::SetReaderChecked(bool checked) {
+  if (checked == readerChecked_) return;
+  readerChecked_ = checked;
+  reader::Changed(this, reader::Change::State);
 }
 
 QString Control::FullName() const {
@@ -125,8 +151,10 @@ void Control::Move(double left, double top, double width, double height) {
 void Control::SetVisible(bool v) {
   if (v != visible_)
     screen_->Rt().Log(QStringLiteral("visible %1.%2 %3").arg(screen_->Name(), FullName()).arg(v ? 1 : 0));
+  const bool changed = v != visible_;
   visible_ = v;
   item_->setVisible(v);
+  if (changed) reader::Changed(this, reader::Change::Visible);
 }
 
 bool Control::EffectivelyVisible() const {
@@ -154,9 +182,11 @@ QFont FontSpec::ToFont() const {
 
 // ---- label -------------------------------------------------------------------
 void Label::SetCaption(const QString& text) {
+  const bool changed = text != caption_;
   caption_ = text;
   Refit();
   Update();
+  if (changed) reader::Changed(this, reader::Change::Name);
 }
 
 void Label::SetBold(bool bold) {
@@ -288,6 +318,7 @@ void TextBox::SetText(const QString& t) {
   SelLength = 0;
   caretAtStart_ = false;
   Update();
+  reader::Changed(this, reader::Change::Name);
   if (OnChange) OnChange();
 }
 

@@ -18,6 +18,11 @@ class Screen;
 class Control;
 
 enum class PointerShape { Default, Hand };
+
+// What a screen reader is told a control is. Auto: a label with a caption is
+// text (a button when it can be clicked), a text box an edit field, and any
+// other control is shown only with a name of its own.
+enum class ReaderRole { Auto, None, Text, Button, MenuItem, RadioButton, Edit, Picture };
 enum class TextAlign { Left, Right, Center };
 
 class ControlItem : public QGraphicsItem {
@@ -60,7 +65,7 @@ class Control {
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool v);
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool v) { enabled_ = v; }
+  void SetEnabled(bool v);
   bool EffectivelyVisible() const;
   bool EffectivelyEnabled() const;
   PointerShape Pointer() const { return pointer_; }
@@ -79,6 +84,21 @@ class Control {
   virtual QString DumpExtra() const { return {}; }
   void Update();
 
+  // ---- what a screen reader sees of it ----
+  ReaderRole Role = ReaderRole::Auto;
+  // Its name; "%1" stands for the caption or the text ("A: %1"). Empty: the
+  // caption or the text alone.
+  QString ReaderName;
+  // The name, the state in words ("použitá", "zamčená") and whether it is the
+  // chosen one of its kind; each change is announced.
+  void SetReaderName(const QString& name);
+  const QString& ReaderState() const { return readerState_; }
+  void SetReaderState(const QString& state);
+  bool ReaderChecked() const { return readerChecked_; }
+  void SetReaderChecked(bool checked);
+  // The caption or the text the name is made of.
+  virtual QString ReaderText() const { return {}; }
+
  protected:
   Screen* screen_;
   QString name_;
@@ -89,6 +109,8 @@ class Control {
   bool enabled_ = true;
   PointerShape pointer_ = PointerShape::Default;
   ControlItem* item_ = nullptr;
+  QString readerState_;
+  bool readerChecked_ = false;
 };
 
 struct FontSpec {
@@ -115,6 +137,7 @@ class Label : public Control {
   void SetWordWrap(bool on);
   void Paint(QPainter* p) override;
   QString DumpExtra() const override;
+  QString ReaderText() const override { return caption_; }
   void Refit();
 
  private:
@@ -214,6 +237,7 @@ class TextBox : public Control {
   void Paste(const QString& text);
   void Paint(QPainter* p) override;
   QString DumpExtra() const override;
+  QString ReaderText() const override { return text_; }
 
  private:
   int Caret() const { return caretAtStart_ ? SelStart : SelStart + SelLength; }

@@ -21,6 +21,8 @@ class HandBack {
         call_([screen, method] { (screen->*method)(); }) {}
 
   explicit operator bool() const { return static_cast<bool>(call_); }
+  // Whether calling it now reaches its screen: given, and the screen still open.
+  bool Reaches() const { return call_ && screen_ && !screen_->IsClosed(); }
   const QString& Name() const { return name_; }
 
   // `from` names the caller for the fault message.

@@ -17,6 +17,7 @@
 #include "media/real_backend.h"
 #include "resources/bitmaps.h"
 #include "ui/keys.h"
+#include "ui/reader.h"
 #include "ui/screen.h"
 #include "ui/surface.h"
 
@@ -95,6 +96,7 @@ int KeyCodeOf(const QKeyEvent* e) {
 
 HostWindow::HostWindow(Stage& stage, RealPointer* pointer) : stage_(stage), pointer_(pointer) {
   stage_.SetHost({[this](Screen* top) { TopChanged(top); }, [this](Screen* s) { ScreenClosing(s); }});
+  reader::Attach(this, stage_);
   setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
   setWindowTitle(QStringLiteral("Otazovna"));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -135,6 +137,7 @@ HostWindow::HostWindow(Stage& stage, RealPointer* pointer) : stage_(stage), poin
 }
 
 HostWindow::~HostWindow() {
+  reader::Detach(this);
   stage_.SetHost({});
 }
 
@@ -199,6 +202,7 @@ void HostWindow::TopChanged(Screen* top) {
   const QRect place = WindowRect(QSizeF(top->WidthTw(), top->HeightTw()));
   if (!full_ && geometry() != place) setGeometry(place);
   if (!isVisible()) show();
+  reader::TopChanged(top);
   raise();
   activateWindow();
   setFocus();

@@ -14,6 +14,9 @@ inline constexpr int kShiftKey = 16, kCtrlKey = 17, kAltKey = 18;
 inline constexpr int kEnd = 35, kHome = 36, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kInsert = 45;
 inline constexpr int kF1 = 112;  // F1 ... F12 = 112 ... 123
 inline constexpr int kF5 = kF1 + 4, kF6 = kF1 + 5, kF7 = kF1 + 6, kF10 = kF1 + 9, kF11 = kF1 + 10;
+// The program's own keys, which no screen uses: the spoken host on and off (F8)
+// and the music and sounds muted or heard (F9).
+inline constexpr int kSpeechKey = kF1 + 7, kMuteKey = kF1 + 8;
 
 // Shift bits: the modifiers held with a key.
 inline constexpr int kShift = 1, kCtrl = 2, kAlt = 4;

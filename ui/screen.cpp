@@ -1,5 +1,7 @@
 #include "ui/screen.h"
 
+#include "session/shared_state.h"
+#include "ui/reader.h"
 #include "ui/stage.h"
 
 Screen::Screen(ProgramContext& context, QString name, double widthTw, double heightTw)
@@ -48,4 +50,14 @@ void Screen::MarkClosed() {
   for (GameTimer* t : timerOrder_) t->Stop();
   for (Control* c : order_)
     if (auto* mp = dynamic_cast<MediaPlayer*>(c)) mp->Stop();
+}
+
+QString Screen::ClipPath(manifest::Clip clip) const {
+  return Rt().ProgramPath(clip.Path(Vars().frmStartUp.FormatAnimace));
+}
+
+void Screen::SetReaderFocus(Control* c) {
+  if (c == readerFocus_) return;
+  readerFocus_ = c;
+  if (c) reader::Changed(c, reader::Change::Focus);
 }

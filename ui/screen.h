@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/media_names.h"
 #include "media/runtime.h"
 #include "ui/controls.h"
 #include "ui/keys.h"
@@ -57,6 +58,8 @@ class Screen : public QObject {
     return Add<T>(name, -1, container);
   }
   GameTimer* AddTimer(const QString& name, int interval, bool enabled);
+  // The clip's file in the format the start-up chose (gfx.ini).
+  QString ClipPath(manifest::Clip clip) const;
 
   Control* FindControl(const QString& fullName) const;
   const std::vector<Control*>& Controls() const { return order_; }
@@ -78,6 +81,10 @@ class Screen : public QObject {
     (void)shift;
   }
   TextBox* Focus = nullptr;
+  // The control a screen reader is told is current (the menu entry under the
+  // pointer); announced as it changes.
+  Control* ReaderFocus() const { return readerFocus_; }
+  void SetReaderFocus(Control* c);
 
   // Unload: the stage removes the screen, stops its timers and players.
   void Close();
@@ -98,6 +105,7 @@ class Screen : public QObject {
   std::map<QString, Control*> byName_;
   std::vector<std::unique_ptr<GameTimer>> timers_;
   std::vector<GameTimer*> timerOrder_;
+  Control* readerFocus_ = nullptr;
   bool closing_ = false;
   bool closed_ = false;
   double nextZ_ = 1;

@@ -11,14 +11,26 @@ QString Stage::NameOf(std::type_index type) const {
   return it == names_.end() ? QString() : it->second;
 }
 
-Screen* Stage::Show(Landmark place) {
-  auto it = landmarks_.find(place);
-  if (it == landmarks_.end()) {
-    Rt().Fault(place == Landmark::Menu ? QStringLiteral("no screen for the menu (frmMenu)")
-                                       : QStringLiteral("no screen for saving a game (frmSave)"));
+Screen* Stage::Show(Place place, HandBack onReturn) {
+  returns_[place] = std::move(onReturn);
+  auto it = places_.find(place);
+  if (it == places_.end()) {
+    const PlaceEntry& e = EntryOf(place);
+    Rt().Fault(QStringLiteral("no screen for %1 (%2)").arg(QLatin1String(e.what), QLatin1String(e.screen)));
     return nullptr;
   }
   return Show(it->second);
+}
+
+Screen* Stage::Find(Place place) const {
+  auto it = places_.find(place);
+  return it == places_.end() ? nullptr : Find(it->second);
+}
+
+const HandBack& Stage::ReturnOf(Place place) const {
+  static const HandBack none;
+  auto it = returns_.find(place);
+  return it == returns_.end() ? none : it->second;
 }
 
 Screen* Stage::Find(const QString& name) const {

@@ -9,6 +9,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "session/places.h"
+#include "ui/hand_back.h"
 #include "ui/screen.h"
 
 // What the window that shows the stage hears of it: the screen now on top
@@ -17,11 +19,6 @@ struct StageHost {
   std::function<void(Screen* top)> OnTopChanged;
   std::function<void(Screen* closing)> OnClosing;
 };
-
-// Screens that screens of lower folders go on to without knowing their class
-// (the menu after a game, the save screen after a save request). The program
-// binds each to its screen class at start.
-enum class Landmark { Menu, Save };
 
 class Stage {
  public:
@@ -36,9 +33,11 @@ class Stage {
     factories_[name] = [](ProgramContext& c) -> std::unique_ptr<Screen> { return std::make_unique<T>(c); };
     names_.insert_or_assign(std::type_index(typeid(T)), name);
   }
+  // The places of the game (session/places.h): the program binds each to its
+  // screen class at start.
   template <class T>
-  void Bind(Landmark place) {
-    landmarks_[place] = NameOf(typeid(T));
+  void Bind(Place place) {
+    places_[place] = NameOf(typeid(T));
   }
   bool Knows(const QString& name) const { return factories_.count(name) > 0; }
 
@@ -61,7 +60,12 @@ class Stage {
   T* Find() const {
     return static_cast<T*>(Find(NameOf(typeid(T))));
   }
-  Screen* Show(Landmark place);
+  // A place's screen: shown (a fault when no screen is bound there), or the
+  // open one (nullptr when none). `onReturn` is what the place's screen calls
+  // when it sends play back to whoever showed it (ReturnOf).
+  Screen* Show(Place place, HandBack onReturn = {});
+  Screen* Find(Place place) const;
+  const HandBack& ReturnOf(Place place) const;
 
   // By name, for the headless driver's script; an unknown name is a fault.
   Screen* Load(const QString& name);
@@ -104,7 +108,8 @@ class Stage {
   ProgramContext context_;
   std::map<QString, Factory> factories_;
   std::map<std::type_index, QString> names_;
-  std::map<Landmark, QString> landmarks_;
+  std::map<Place, QString> places_;
+  std::map<Place, HandBack> returns_;
   std::vector<Screen*> stack_;  // bottom ... top (shown screens)
   std::vector<std::unique_ptr<Screen>> owned_;
   std::vector<std::unique_ptr<Screen>> graveyard_;

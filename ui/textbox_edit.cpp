@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ui/controls.h"
+#include "ui/reader.h"
 #include "ui/screen.h"
 
 namespace {
@@ -69,6 +70,7 @@ void TextBox::Select(int anchor, int caret) {
 
 void TextBox::Changed() {
   Update();
+  reader::Changed(this, reader::Change::Name);
   if (OnChange) OnChange();
 }
 

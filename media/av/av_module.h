@@ -12,5 +12,6 @@ namespace media_av {
 // Takes `fd` (a regular file's, `size` bytes) and closes it.
 media::ProbeResult Probe(const QString& path, int fd, qint64 size, bool (*ending)());
 std::unique_ptr<PlayerBackend> CreatePlayer(QGraphicsItem* parentItem);
+void SetMuted(PlayerBackend* player, bool muted);
 
 }  // namespace media_av

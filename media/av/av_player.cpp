@@ -55,6 +55,7 @@ class QtPlayer : public PlayerBackend {
   void SetVisibleClip(bool v) override {
     if (video_) video_->setVisible(v);
   }
+  void SetMuted(bool muted) { audio_.setMuted(muted); }
 
  private:
   QMediaPlayer player_;
@@ -69,12 +70,16 @@ std::unique_ptr<PlayerBackend> CreatePlayer(QGraphicsItem* parentItem) {
   return std::make_unique<QtPlayer>(parentItem);
 }
 
+void SetMuted(PlayerBackend* player, bool muted) {
+  static_cast<QtPlayer*>(player)->SetMuted(muted);
+}
+
 }  // namespace media_av
 
 extern "C" Q_DECL_EXPORT const media::AvStack* otazovna_av_stack() {
   // A normal run says nothing on the terminal: FFmpeg stays quiet unless
   // QT_LOGGING_RULES asks for messages.
   if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) av_log_set_level(AV_LOG_QUIET);
-  static const media::AvStack stack{media_av::CreatePlayer, media_av::Probe};
+  static const media::AvStack stack{media_av::CreatePlayer, media_av::SetMuted, media_av::Probe};
   return &stack;
 }

@@ -4,33 +4,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <deque>
 
 #include "base/fields.h"
+#include "common/scripted_random.h"
 #include "core/savedgame.h"
 #include "questions/bank.h"
 #include "questions/records.h"
 
 namespace {
-
-class ScriptedRandom : public RandomSource {
- public:
-  explicit ScriptedRandom(std::initializer_list<float> v) : values_(v) {}
-  float Rnd() override {
-    ++drawn;
-    // Past the scripted values: sweep every number once, so a draw always ends.
-    if (values_.empty()) return static_cast<float>((sweep_++ % 999) + 0.5f) / 999.0f;
-    const float v = values_.front();
-    values_.pop_front();
-    return v;
-  }
-  void Randomize() override {}
-  int drawn = 0;
-
- private:
-  std::deque<float> values_;
-  int sweep_ = 0;
-};
 
 struct Folder {
   QTemporaryDir tmp;
@@ -133,7 +114,7 @@ void BankTest::mainDrawAvoidsOnlyTheLeadingEntries() {
   f.Log("07.log", "500\r\n001\r\n");
   qbank::QuestionCounts counts{};
   counts[7] = 3;  // avoid 1: only "500" is avoided, "001" on line 2 is not
-  ScriptedRandom rnd{0.5f, 0.3f, 0.0f};
+  ScriptedRandom rnd({0.5f, 0.3f, 0.0f}, Sweep());
   QStringList recent;
   const qbank::Draw d = qbank::DrawMainQuestion(f.dir(), 7, counts, rnd, recent);
   QVERIFY(d.ok);
@@ -148,7 +129,7 @@ void BankTest::mainDrawAvoidsOnlyTheLeadingEntries() {
   qbank::QuestionCounts c1{};
   c1[2] = 1;
   for (int i = 0; i < 3; ++i) {
-    ScriptedRandom r{0.7772f};
+    ScriptedRandom r({0.7772f}, Sweep());
     QVERIFY(qbank::DrawMainQuestion(one.dir(), 2, c1, r, recent).ok);
   }
   QCOMPARE(one.LogLines("02.log")[2], QByteArray("777\r"));
@@ -170,7 +151,7 @@ void BankTest::mainDrawReportsWhenNothingIsDrawable() {
     if (*c.log) f.Log("04.log", c.log);
     qbank::QuestionCounts counts{};
     counts[4] = c.count * 2;
-    ScriptedRandom rnd{};
+    ScriptedRandom rnd({}, Sweep());
     QStringList recent;
     const qbank::Draw d = qbank::DrawMainQuestion(f.dir(), 4, counts, rnd, recent);
     QVERIFY(!d.ok);
@@ -185,7 +166,7 @@ void BankTest::mainDrawRepeatsWhenOnlyTheAvoidListStandsInTheWay() {
   f.Log("04.log", "002\r\n");
   qbank::QuestionCounts counts{};
   counts[4] = 2;
-  ScriptedRandom rnd{0.0f, 0.0011f};  // 001 missing, then 002
+  ScriptedRandom rnd({0.0f, 0.0011f}, Sweep());  // 001 missing, then 002
   QStringList recent;
   const qbank::Draw d = qbank::DrawMainQuestion(f.dir(), 4, counts, rnd, recent);
   QVERIFY(d.ok);
@@ -203,7 +184,7 @@ void BankTest::qualifierDrawUsesItsGroupsLog() {
   qbank::QuestionCounts counts{};
   counts[18] = 2;  // group F3: avoid 1
   // r1 picks the number, r2 the group: (0.0092 -> 010, 0.5 -> F3) avoided, then (0.0192 -> 020, 0.5).
-  ScriptedRandom rnd{0.0092f, 0.5f, 0.0192f, 0.5f};
+  ScriptedRandom rnd({0.0092f, 0.5f, 0.0192f, 0.5f}, Sweep());
   QStringList recent;
   const qbank::Draw d = qbank::DrawQualifierQuestion(f.dir(), counts, rnd, recent);
   QVERIFY(d.ok);
@@ -213,7 +194,7 @@ void BankTest::qualifierDrawUsesItsGroupsLog() {
   QCOMPARE(f.LogLines("F3.log")[1], QByteArray("010\r"));
 
   Folder none;
-  ScriptedRandom idle{};
+  ScriptedRandom idle({}, Sweep());
   QVERIFY(!qbank::DrawQualifierQuestion(none.dir(), counts, idle, recent).ok);
 }
 

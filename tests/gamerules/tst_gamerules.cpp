@@ -1,37 +1,15 @@
 // The main game's rules without the screen: the friend's reply to the phone
 // call, the outcome of an answer on the prize ladder, and the music by step.
 #include <QTest>
-#include <deque>
 
-#include "game/answer_outcome.h"
-#include "game/fifty_fifty.h"
-#include "game/friend_reply.h"
+#include "common/scripted_random.h"
+#include "rules/game/answer_outcome.h"
+#include "rules/game/fifty_fifty.h"
+#include "rules/game/friend_reply.h"
 
 Q_DECLARE_METATYPE(Anim)
 
 namespace {
-
-// Hands out the given values in turn; past them it says so (and gives 0).
-class ScriptedRandom : public RandomSource {
- public:
-  explicit ScriptedRandom(const QList<float>& v) : values_(v.begin(), v.end()) {}
-  float Rnd() override {
-    ++drawn;
-    if (values_.empty()) {
-      overrun = true;
-      return 0.0f;
-    }
-    const float v = values_.front();
-    values_.pop_front();
-    return v;
-  }
-  void Randomize() override {}
-  int drawn = 0;
-  bool overrun = false;
-
- private:
-  std::deque<float> values_;
-};
 
 qbank::QuestionRecord Question(const QList<int>& shares, const QString& right = QStringLiteral("C")) {
   qbank::QuestionRecord q;

@@ -6,8 +6,8 @@
 #include "media/virtual_backend.h"
 #include "menu/frmMenu.h"
 #include "program/program.h"
+#include "session/shared_state.h"
 #include "ui/hand_back.h"
-#include "ui/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
@@ -35,7 +35,7 @@ struct Program {
       program::RegisterScreens(stage);
     } else {
       stage.Register<frmMenu>("frmMenu");
-      stage.Bind<frmMenu>(Landmark::Menu);
+      stage.Bind<frmMenu>(Place::Menu);
     }
   }
   ~Program() { rt.SetJournal(nullptr); }
@@ -86,20 +86,43 @@ class HandOffTest : public QObject {
     QCOMPARE(p.rt.Faults(), 2);
   }
 
-  void landmarksLeadToTheirScreens() {
+  void placesLeadToTheirScreens() {
     Program p;
-    QCOMPARE(p.stage.Show(Landmark::Menu)->Name(), QStringLiteral("frmMenu"));
-    QCOMPARE(p.stage.Show(Landmark::Save)->Name(), QStringLiteral("frmSave"));
+    QCOMPARE(p.stage.Show(Place::Menu)->Name(), QStringLiteral("frmMenu"));
+    QCOMPARE(p.stage.Show(Place::Save)->Name(), QStringLiteral("frmSave"));
     QCOMPARE(p.stage.Top()->Name(), QStringLiteral("frmSave"));
+    QCOMPARE(p.rt.Faults(), 0);
+    // Every place of the game is bound to the screen class it names.
+    for (const PlaceEntry& e : kPlaces) {
+      QVERIFY2(p.stage.Load(QLatin1String(e.screen)), e.screen);
+      QCOMPARE(p.stage.Find(e.place), p.stage.Find(QLatin1String(e.screen)));
+    }
     QCOMPARE(p.rt.Faults(), 0);
   }
 
-  void unboundLandmarkIsAFault() {
+  void aPlaceHandsBackToWhoeverShowedIt() {
+    Program p;
+    frmMenu* menu = p.stage.Show<frmMenu>();
+    QVERIFY(menu);
+    QVERIFY(!p.stage.ReturnOf(Place::Save));
+    p.stage.Show(Place::Save, HAND_BACK(menu, OZIVIT));
+    QCOMPARE(p.stage.ReturnOf(Place::Save).Name(), QStringLiteral("frmMenu.OZIVIT"));
+    QVERIFY(p.stage.ReturnOf(Place::Save).Reaches());
+    // Shown again without one, it has none; a closed caller is reached no more.
+    p.stage.Show(Place::Save);
+    QVERIFY(!p.stage.ReturnOf(Place::Save));
+    p.stage.Show(Place::Save, HAND_BACK(menu, OZIVIT));
+    menu->Close();
+    QVERIFY(!p.stage.ReturnOf(Place::Save).Reaches());
+    QCOMPARE(p.rt.Faults(), 0);
+  }
+
+  void unboundPlaceIsAFault() {
     Program p(false);
     // Only the menu is bound here; nothing is bound to the save request.
-    QVERIFY(qobject_cast<QObject*>(p.stage.Show(Landmark::Menu)));
+    QVERIFY(qobject_cast<QObject*>(p.stage.Show(Place::Menu)));
     QCOMPARE(p.stage.Top()->Name(), QStringLiteral("frmMenu"));
-    QCOMPARE(p.stage.Show(Landmark::Save), nullptr);
+    QCOMPARE(p.stage.Show(Place::Save), nullptr);
     QCOMPARE(p.journal.events.last(), QStringLiteral("error no screen for saving a game (frmSave)"));
     QCOMPARE(p.rt.Faults(), 1);
   }

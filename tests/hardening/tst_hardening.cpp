@@ -10,6 +10,7 @@
 
 #include "base/fields.h"
 #include "base/files.h"
+#include "common/scripted_random.h"
 #include "common/tool.h"
 #include "core/savedgame.h"
 #include "media/end_request.h"
@@ -40,20 +41,6 @@ bool IsLink(const QString& path) {
 void SetMode(const QString& path, mode_t m) {
   QVERIFY(::chmod(QFile::encodeName(path).constData(), m) == 0);
 }
-
-class FixedRandom : public RandomSource {
- public:
-  float Rnd() override {
-    // A walk over all numbers so that every candidate comes up.
-    value_ += 0.000731f;
-    if (value_ >= 1.0f) value_ -= 1.0f;
-    return value_;
-  }
-  void Randomize() override {}
-
- private:
-  float value_ = 0.0f;
-};
 
 // The question tool with a 30 s limit: a pipe or a device in its folder must not stall it.
 ToolResult Tool(const QStringList& args, const QByteArray& input = {}) {
@@ -217,7 +204,7 @@ class tst_hardening : public QObject {
     const int expected[] = {0, 1, 1, 1, 1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0};
     for (int i = 1; i <= 20; ++i) QCOMPARE(counts[i], expected[i]);
 
-    FixedRandom rnd;
+    ScriptedRandom rnd({}, Walk(0.000731f));
     QStringList recent;
     for (int level = 2; level <= 5; ++level) {
       const auto d = qbank::DrawMainQuestion(f.dir, level, counts, rnd, recent);
@@ -247,7 +234,7 @@ class tst_hardening : public QObject {
     QCOMPARE(counts[2], 1);
     QCOMPARE(counts[3], 0);
     QCOMPARE(counts[16], 1);
-    FixedRandom rnd;
+    ScriptedRandom rnd({}, Walk(0.000731f));
     QStringList recent;
     for (int i = 0; i < 5; ++i) {
       const auto d = qbank::DrawMainQuestion(f.dir, 2, counts, rnd, recent);
@@ -294,7 +281,7 @@ class tst_hardening : public QObject {
     qbank::QuestionCounts counts{};
     qbank::CountQuestions(f.dir, counts);
     QCOMPARE(counts[1], 2);
-    FixedRandom rnd;
+    ScriptedRandom rnd({}, Walk(0.000731f));
     QStringList recent;
     for (int game = 1; game <= 3; ++game) {
       const auto d = qbank::DrawMainQuestion(f.dir, 1, counts, rnd, recent);

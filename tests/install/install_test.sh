@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 
-for f in bin/otazovna bin/otazovna-qst lib/otazovna/otazovna-sim lib/otazovna/modules/otazovna-media.so share/otazovna/gfx.ini \
+for f in bin/otazovna bin/otazovna-qst lib/otazovna/otazovna-sim lib/otazovna/modules/otazovna-media.so lib/otazovna/speech/otazovna-speech.so share/otazovna/gfx.ini \
          share/otazovna/qst share/otazovna/gfx share/otazovna/sfx \
          share/applications/org.otazovna.Otazovna.desktop share/metainfo/org.otazovna.Otazovna.metainfo.xml \
          share/icons/hicolor/48x48/apps/org.otazovna.Otazovna.png share/icons/hicolor/256x256/apps/org.otazovna.Otazovna.png \

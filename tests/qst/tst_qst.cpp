@@ -700,6 +700,19 @@ class TestQst : public QObject {
         << 2 << "the right answer D \"houslista\" shares a stem with the question"
         << Row("1", "Jak se říká člověku, který hraje na housle?",
                {"klavírista", "houslař", "trumpetista", "houslista"}, "D");
+    // Three wrong answers alike in a word the right one lacks; a word all four share, or a preposition, is fine.
+    QTest::newRow("give-away: the odd one out")
+        << Row("10", "Která sladkovodní ryba dorůstá v" + nb + "českých vodách největších rozměrů?",
+               {"štika obecná", "sumec velký", "kapr obecný", "candát obecný"}, "B")
+        << 2
+        << "the three wrong answers share \"obecná\" and the right answer B \"sumec velký\" does not: its form gives "
+           "it away"
+        << Row("10", "Která sladkovodní ryba dorůstá v" + nb + "českých vodách největších rozměrů?",
+               {"štika", "sumec", "kapr", "candát"}, "B") +
+               Row("11", "Na soutoku kterých řek leží Hradec Králové?",
+                   {"Labe a Metuje", "Labe a Cidlina", "Labe a Úpa", "Labe a Orlice"}, "D") +
+               Row("7", "Ve kterém státě leží Vysoké Tatry?", {"v Polsku", "v Rakousku", "v Maďarsku", "na Slovensku"},
+                   "D");
     // Place answers in the locative; titles, battles and years are no places.
     QTest::newRow("locative: nominative answers")
         << Row("7", "Ve kterém státě leží jezero Balaton?", {"Rakousko", "Maďarsko", "Slovensko", "Slovinsko"}, "B")
@@ -722,6 +735,51 @@ class TestQst : public QObject {
            "Slovensku\"), not C \"Mexiko\""
         << Row("9", "V jaké zemi leží převážná část pouště Atacama?", {"v Peru", "v Argentině", "v Mexiku", "v Chile"},
                "D");
+    // After "Na které …" and "Se kterým …" the answers take the preposition and its case.
+    QTest::newRow("preposition: rivers in the nominative")
+        << Row("10", "Na které řece leží Kyjev?", {"Dněstr", "Don", "Bug", "Dněpr"}, "D") << 2
+        << "the question starts \"Na které\": answer with the preposition and the case it asks (\"na Labi\", \"na "
+           "Sicílii\"), not A \"Dněstr\", B \"Don\", C \"Bug\", D \"Dněpr\""
+        // A question on what something is played on, a count and a rank take no preposition.
+        << Row("10", "Na které řece leží Kyjev?", {"na Dněstru", "na Donu", "na Bugu", "na Dněpru"}, "D") +
+               Row("6", "Na kterém ostrově leží město Palma?",
+                   {"na Ibize", "na Gran Canarii", "na Menorce", "na Mallorce"}, "D") +
+               Row("1", "Na který z těchto nástrojů se hraje pomocí kláves?", {"housle", "klavír", "trubka", "buben"},
+                   "B") +
+               Row("9", "Na kolik vítězných setů se hraje zápas v" + nb + "badmintonu?", {"1", "2", "3", "4"}, "B") +
+               Row("12", "Na kterém místě skončili čeští fotbalisté na mistrovství Evropy 1996?",
+                   {"1.", "2.", "3.", "4."}, "B");
+    QTest::newRow("preposition: one state in the nominative")
+        << Row("7", "Se kterým státem sdílí Slovensko pohoří Tatry?",
+               {"s Ukrajinou", "Polsko", "s Maďarskem", "s Rumunskem"}, "B")
+        << 2
+        << "the question starts \"Se kterým\": answer with the preposition and the case it asks (\"s Polskem\", "
+           "\"se Slovenskem\"), not B \"Polsko\""
+        << Row("7", "Se kterým státem sdílí Slovensko pohoří Tatry?",
+               {"s Ukrajinou", "s Polskem", "s Maďarskem", "s Rumunskem"}, "B") +
+               Row("14", "Se kterou řekou se v" + nb + "Lyonu stéká Saôna?",
+                   {"s Rhônou", "s Loirou", "se Seinou", "s Garonnou"}, "A");
+    // A nickname is written small; a title or a name that starts with the same word is not a nickname.
+    QTest::newRow("nickname capitalised")
+        << Row("3", "Kterému zpěvákovi se přezdívalo Král rokenrolu?",
+               {"Chuck Berry", "Little Richard", "Elvis Presley", "Buddy Holly"}, "C")
+        << 2
+        << "the nickname \"Král rokenrolu\" starts with a capital: Czech writes \"král rokenrolu\" (as \"král "
+           "popu\")"
+        << Row("3", "Kterému zpěvákovi se přezdívalo král rokenrolu?",
+               {"Chuck Berry", "Little Richard", "Elvis Presley", "Buddy Holly"}, "C") +
+               Row("10", "Kdo napsal satirickou skladbu Král Lávra?",
+                   {"Karel Havlíček Borovský", "Josef Kajetán Tyl", "Jan Neruda", "Karel Jaromír Erben"}, "A") +
+               Row("9", "Kterému panovníkovi se přezdívalo Zimní král?",
+                   {"Fridrichu Falckému", "Rudolfu II.", "Matyášovi", "Ferdinandu II."}, "A") +
+               Row("14", "Kdo napsal román Král krysa o zajatcích v" + nb + "Singapuru?",
+                   {"James Clavell", "Pierre Boulle", "Nevil Shute", "J. G. Ballard"}, "A");
+    QTest::newRow("nickname capitalised in quotes")
+        << Row("6", "Kterému panovníkovi se říká „Otec vlasti“?",
+               {"Karlu IV.", "Václavu IV.", "Janu Lucemburskému", "Přemyslu Otakaru II."}, "A")
+        << 2 << "the nickname \"Otec vlasti\" starts with a capital: Czech writes \"otec vlasti\""
+        << Row("6", "Kterému panovníkovi se říká „otec vlasti“?",
+               {"Karlu IV.", "Václavu IV.", "Janu Lucemburskému", "Přemyslu Otakaru II."}, "A");
     QTest::newRow("straight apostrophe") << Row("3", "Jak se jmenuje nejslavnější cyklistický etapový závod na světě?",
                                                 {"Tour de France", "Giro d'Italia", "Vuelta", "Paříž–Roubaix"}, "A")
                                          << 2
@@ -776,6 +834,65 @@ class TestQst : public QObject {
     QCOMPARE(notes.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
       QVERIFY2(notes[i].startsWith(expected[i]), qPrintable(notes[i] + "\nexpected: " + expected[i]));
+  }
+
+  // The panel's median places a rated question; one level either way is its level's spread, two or more is a
+  // row to move. Ratings follow the question's text, so a reworded one is left for the next panel.
+  void panelPlacesRatedQuestions() {
+    QTemporaryDir tmp;
+    QVERIFY(QDir().mkpath(tmp.filePath("src/panel")));
+    QVERIFY(QDir().mkpath(tmp.filePath("qst")));
+    const QString bank = tmp.filePath("src/bank.tsv");
+    const QString ratings = tmp.filePath("src/panel/ratings.tsv");
+    const auto q = [](const QString& level, const QString& text, int k) {
+      QStringList a;
+      for (int n = 1; n <= 4; ++n) a << QString::number(k * 10 + n);
+      return Row(level, text, a, "A");
+    };
+    QVERIFY(Write(bank, kFullHeader + q("15", "Otázka pro znalce?", 1) +  // 2: median 5 -> 15
+                            q("13", "Otázka pro sečtělé?", 2) +           // 3: 10 -> 13
+                            q("11", "Otázka příliš snadná?", 3) +         // 4: 45 -> 8
+                            q("12", "Otázka dvou hodnotitelů?", 4) +      // 5: 22.5 -> 11
+                            q("6", "Otázka pro děti?", 5) +               // 6: 90 -> 3
+                            q("10", "Otázka na hranici?", 6) +            // 7: 20 -> 11
+                            q("9", "Otázka těsně pod hranicí?", 7) +      // 8: 19 -> 12
+                            q("14", "Otázka bez hodnocení?", 8)));        // 9: not rated
+    QVERIFY(Write(ratings,
+                  "# Hodnocení panelu\n"
+                  "question\tshares\tround\n"
+                  "Otázka pro znalce?\t3 5 8\t1\n"
+                  "Otázka pro sečtělé?\t8 10 12\t1\n"
+                  "Otázka příliš snadná?\t50 40 45\t1\n"
+                  "Otázka dvou hodnotitelů?\t20 25\t1\n"
+                  "Otázka pro děti?\t95 85 90\t1\n"
+                  "Otázka na hranici?\t19 20 21\t1\n"
+                  "Otázka těsně pod hranicí?\t19 19 20\t1\n"
+                  "Otázka, která se přeformulovala?\t30 30 30\t1\n"
+                  "Otázka pro znalce?\t4 4 4\t1\n"
+                  "Otázka se špatným číslem?\t10 x 120\t1\n"));
+    const ToolResult r = Tool({"check", "--strict", "--sources", tmp.filePath("src"), tmp.filePath("qst")});
+    QStringList found;
+    for (const QString& l : r.out.split('\n'))
+      if ((l.startsWith(bank) || l.startsWith(ratings)) && !l.contains("nobody has checked")) found << l;
+    const QStringList expected = {
+        bank +
+            ":4: warning: the panel places this question at level 8 (median share 45 %), 3 levels from its "
+            "level 11: move it there or rewrite it",
+        bank +
+            ":6: warning: the panel places this question at level 3 (median share 90 %), 3 levels from its "
+            "level 6: move it there or rewrite it",
+        bank +
+            ":8: warning: the panel places this question at level 12 (median share 19 %), 3 levels from its "
+            "level 9: move it there or rewrite it",
+        ratings + ":11: warning: the question is rated already at line 3",
+        ratings + ":12: warning: a rating is a question and its shares, whole numbers 0 to 100",
+        ratings +
+            ":10: note: no main question reads \"Otázka, která se přeformulovala?\" any more: rate the new "
+            "wording again",
+    };
+    for (const QString& e : expected) QVERIFY2(found.contains(e), qPrintable("expected: " + e + "\nin:\n" + r.out));
+    QCOMPARE(found.size(), expected.size());
+    QCOMPARE(r.code, 1);
   }
 
   void houseStyleFindsRealFaults() {

@@ -3,36 +3,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
-#include <deque>
 
-#include "qualifier/contestants.h"
+#include "common/scripted_random.h"
+#include "rules/qualifier/contestants.h"
 
 namespace {
-
-// Hands out the queued values in order, then a plain sequence of its own
-// (and notes that it ran dry).
-class QueuedRandom : public RandomSource {
- public:
-  explicit QueuedRandom(const QList<float>& values) : queue_(values.begin(), values.end()) {}
-  float Rnd() override {
-    if (queue_.empty()) {
-      ranDry = true;
-      state_ = state_ * 1103515245u + 12345u;
-      return static_cast<float>((state_ >> 8) & 0xFFFF) / 65536.0f;
-    }
-    const float v = queue_.front();
-    queue_.pop_front();
-    return v;
-  }
-  void Randomize() override { ++reseeds; }
-  size_t Left() const { return queue_.size(); }
-  bool ranDry = false;
-  int reseeds = 0;
-
- private:
-  std::deque<float> queue_;
-  quint32 state_ = 7;
-};
 
 // Ten names of our own, so the cases read plainly.
 const QStringList kNames = {"Alois Bečvář", "Bára Cimbálová", "Cyril Dubský",   "Dana Erbenová",
@@ -150,10 +125,10 @@ void ContestantsTest::simulation() {
   QFETCH(QStringList, names);
   QFETCH(QList<int>, correct);
   QFETCH(QList<float>, times);
-  QueuedRandom rnd(desks01 + Fillers(2, true));
+  ScriptedRandom rnd(desks01 + Fillers(2, true), Congruential(7));
   ContestantTable table{};
   qualifier::SimulateContestants(table, kNames, level, false, player, playerTime, rnd);
-  QVERIFY(!rnd.ranDry);
+  QVERIFY(!rnd.overrun);
   QCOMPARE(rnd.Left(), size_t(0));  // every queued draw used, none more
   QCOMPARE(rnd.reseeds, 1);
   for (int k = 0; k < 2; ++k) {
@@ -178,9 +153,9 @@ void ContestantsTest::keptNamesStayAcrossANewQuestion() {
   // a desk (right or wrong, time), and a time clash redraws only those two.
   ContestantTable table{};
   for (int k = 0; k < kDeskCount; ++k) table[k].Name = kNames[k];
-  QueuedRandom rnd(QList<float>{0.9f, 0.0f, 0.9f, 0.0f, 0.9f, 0.05f} + Fillers(2, false));
+  ScriptedRandom rnd(QList<float>{0.9f, 0.0f, 0.9f, 0.0f, 0.9f, 0.05f} + Fillers(2, false), Congruential(7));
   qualifier::SimulateContestants(table, kNames, 1, true, QStringLiteral("Hráč"), 0.0f, rnd);
-  QVERIFY(!rnd.ranDry);
+  QVERIFY(!rnd.overrun);
   QCOMPARE(rnd.Left(), size_t(0));
   for (int k = 0; k < kDeskCount; ++k) QCOMPARE(table[k].Name, kNames[k]);
   QCOMPARE(table[0].Time, 3.50f);
@@ -190,7 +165,7 @@ void ContestantsTest::keptNamesStayAcrossANewQuestion() {
   // anew instead of looping for ever.
   ContestantTable empty{};
   empty[3].Name = QStringLiteral("Hráč");
-  QueuedRandom more({});
+  ScriptedRandom more({}, Congruential(7));
   qualifier::SimulateContestants(empty, kNames, 1, true, QStringLiteral("Hráč"), 0.0f, more);
   QSet<QString> names;
   for (const ContestantEntry& e : empty) names.insert(e.Name);

@@ -27,9 +27,9 @@
 #include "menu/frmRules.h"
 #include "program/program.h"
 #include "resources/fonts.h"
+#include "session/shared_state.h"
 #include "ui/host_window.h"
 #include "ui/keys.h"
-#include "ui/shared_state.h"
 #include "ui/stage.h"
 
 namespace {

@@ -69,6 +69,69 @@ void CheckTexts(const QString& name, const Texts& t, double answerWidth, Report*
     report->Add(name, Severity::Warning, QStringLiteral("holds bytes that Windows-1250 does not define"));
 }
 
+// The difficulty panel's ratings beside the sources, panel/ratings.tsv: one
+// line per rated question, "question<TAB>shares<TAB>round", the shares as
+// whole percentages separated by spaces. They are keyed by the question's
+// text, so they follow a row that moves; a reworded question is rated anew.
+void ReadPanel(const QString& sourceDir, QList<StyleRow>* rows, Report* report) {
+  const QString path = QDir(sourceDir).filePath(QStringLiteral("panel/ratings.tsv"));
+  QFile f(path);
+  if (!f.exists()) return;
+  if (!f.open(QIODevice::ReadOnly)) {
+    report->Add(path, Severity::Warning, QStringLiteral("cannot read the ratings: %1").arg(f.errorString()));
+    return;
+  }
+  QHash<QString, QList<int>> shares;
+  QHash<QString, int> lineOf;
+  const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+  bool header = true;
+  for (int i = 0; i < lines.size(); ++i) {
+    QString line = lines[i];
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    const QString where = QStringLiteral("%1:%2").arg(path).arg(i + 1);
+    const QStringList cols = line.split(QLatin1Char('\t'));
+    if (header) {
+      header = false;
+      if (cols.value(0) != QLatin1String("question") || cols.value(1) != QLatin1String("shares"))
+        report->Add(where, Severity::Warning, QStringLiteral("expected the header \"question shares round\""));
+      continue;
+    }
+    QList<int> values;
+    bool ok = cols.size() >= 2 && !cols[0].isEmpty();
+    for (const QString& v : cols.value(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      bool isNumber = false;
+      const int n = v.toInt(&isNumber);
+      ok = ok && isNumber && n >= 0 && n <= 100;
+      values << n;
+    }
+    if (!ok || values.isEmpty()) {
+      report->Add(where, Severity::Warning,
+                  QStringLiteral("a rating is a question and its shares, whole numbers 0 to 100"));
+      continue;
+    }
+    if (shares.contains(cols[0])) {
+      report->Add(where, Severity::Warning,
+                  QStringLiteral("the question is rated already at line %1").arg(lineOf.value(cols[0])));
+      continue;
+    }
+    shares.insert(cols[0], values);
+    lineOf.insert(cols[0], i + 1);
+  }
+  QSet<QString> used;
+  for (StyleRow& row : *rows) {
+    if (row.slot.qualifier) continue;
+    if (const auto it = shares.constFind(row.question); it != shares.cend()) {
+      row.panelShares = it.value();
+      used.insert(it.key());
+    }
+  }
+  for (auto it = lineOf.cbegin(); it != lineOf.cend(); ++it)
+    if (!used.contains(it.key()))
+      report->Add(QStringLiteral("%1:%2").arg(path).arg(it.value()), Severity::Note,
+                  QStringLiteral("no main question reads \"%1\" any more: rate the new wording again").arg(it.key()));
+}
+
 // The sources as rows for the house style; rows the import would refuse are errors here.
 bool ReadSources(const QString& sourceDir, QList<StyleRow>* rows, Report* report) {
   QList<SourceRow> parsed;
@@ -93,6 +156,7 @@ bool ReadSources(const QString& sourceDir, QList<StyleRow>* rows, Report* report
     if (s.hasSourceColumns) withColumns.insert(s.file);
     rows->append(row);
   }
+  ReadPanel(sourceDir, rows, report);
   for (const QString& f : files)
     if (withRows.contains(f) && !withColumns.contains(f))
       report->Add(f, Severity::Warning,

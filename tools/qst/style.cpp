@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTextLayout>
 #include <algorithm>
+#include <cstdlib>
 
 #include "resources/fonts.h"
 #include "resources/textfit.h"
@@ -397,6 +398,46 @@ void CheckGiveAway(const StyleRow& row, Report* report) {
                   .arg(row.answers[r], shared));
 }
 
+// The three wrong answers share a word the right one lacks ("štika obecná",
+// "kapr obecný", "candát obecný" against "sumec velký"): the odd one out is
+// found without knowing the fact. Prepositions and other short words
+// ("v Polsku" against "na Slovensku") are no such word.
+constexpr int kOddWordLetters = 4;
+
+void CheckOddOneOut(const StyleRow& row, Report* report) {
+  const int r = RightIndex(row);
+  if (r < 0 || row.slot.qualifier) return;
+  const auto stems = [](const QString& answer) {
+    QHash<QString, QString> out;  // stem -> the word as written
+    for (const Word& w : Words(answer))
+      if (w.bare.size() >= kOddWordLetters) out.insert(w.bare.left(kStemLetters), w.text);
+    return out;
+  };
+  const QHash<QString, QString> right = stems(row.answers[r]);
+  QHash<QString, QString> shared;
+  bool first = true;
+  for (int a = 0; a < 4; ++a) {
+    if (a == r) continue;
+    const QHash<QString, QString> s = stems(row.answers[a]);
+    if (first) {
+      shared = s;
+      first = false;
+    } else {
+      for (auto it = shared.begin(); it != shared.end();) it = s.contains(it.key()) ? std::next(it) : shared.erase(it);
+    }
+  }
+  for (auto it = shared.cbegin(); it != shared.cend(); ++it) {
+    if (right.contains(it.key())) continue;
+    report->Add(row.where, Severity::Warning,
+                QStringLiteral("the three wrong answers share \"%1\" and the right answer %2 \"%3\" does not: its "
+                               "form gives it away")
+                    .arg(it.value())
+                    .arg(QChar('A' + r))
+                    .arg(row.answers[r]));
+    return;
+  }
+}
+
 // Nouns after "Ve kterém" / "V jaké" … whose answers are titles, names or
 // units, not places ("Ve kterém filmu …? Casablanca"; "Ve které bitvě …? u
 // Lipan"; "V jaké jednotce …? henry").
@@ -434,6 +475,93 @@ void CheckLocative(const StyleRow& row, Report* report) {
                 QStringLiteral("the question starts \"%1\": answer in the locative with its preposition "
                                "(\"v Paříži\", \"na Slovensku\"), not %2")
                     .arg(question.section(QLatin1Char(' '), 0, 1), notLocative.join(QStringLiteral(", "))));
+}
+
+// Questions whose answers take a preposition and the case it asks: "Na které
+// řece …?" is answered "na Labi", "Se kterým státem …?" "s Polskem", in every
+// row alike (as "Ve kterém městě …?" is answered "v Paříži").
+struct PrepositionHead {
+  const char* pattern;  // the question's start, case ignored
+  const char* firsts;   // the words an answer may start with, separated by '|'
+  const char* example;
+};
+const PrepositionHead kPrepositionHeads[] = {
+    {"^na\\s+(?:kter|jak)(?:é|ém|ých)\\s", "na", "\"na Labi\", \"na Sicílii\""},
+    {"^se?\\s+(?:kter|jak)(?:ým|ou|ými)\\s", "s|se", "\"s Polskem\", \"se Slovenskem\""},
+};
+
+void CheckPrepositionCase(const StyleRow& row, Report* report) {
+  if (row.slot.qualifier) return;
+  QString question = row.question;
+  question.replace(kNbsp, QLatin1Char(' '));
+  for (const PrepositionHead& h : kPrepositionHeads) {
+    const QRegularExpression head(QString::fromUtf8(h.pattern), QRegularExpression::CaseInsensitiveOption |
+                                                                    QRegularExpression::UseUnicodePropertiesOption);
+    if (!head.match(question).hasMatch()) continue;
+    // Numbers and years are answered as they are ("Na kterém místě …? 3.").
+    if (std::all_of(std::begin(row.answers), std::end(row.answers),
+                    [](const QString& a) { return !a.isEmpty() && a[0].isDigit(); }))
+      return;
+    const QStringList firsts = QString::fromUtf8(h.firsts).split(QLatin1Char('|'));
+    QStringList bare;
+    for (int a = 0; a < 4; ++a)
+      if (!firsts.contains(FirstWord(row.answers[a]).toLower()))
+        bare << QStringLiteral("%1 \"%2\"").arg(QChar('A' + a)).arg(row.answers[a]);
+    if (!bare.isEmpty())
+      report->Add(row.where, Severity::Warning,
+                  QStringLiteral("the question starts \"%1\": answer with the preposition and the case it asks "
+                                 "(%2), not %3")
+                      .arg(question.section(QLatin1Char(' '), 0, 1), QString::fromUtf8(h.example),
+                           bare.join(QStringLiteral(", "))));
+    return;
+  }
+}
+
+// Words Czech writes small in a nickname ("král popu", "otec národa"); a
+// nickname capitalised after "přezdívalo" and the like reads as a title.
+const char* const kNicknameHeads[] = {"král",      "královna", "císař", "otec", "matka", "princ",
+                                      "princezna", "pán",      "paní",  "lady", "kníže", "car"};
+
+// "Kterému zpěvákovi se přezdívalo Král rokenrolu?": the nickname's head word
+// capitalised before a word in lower case, after a word that names it. A
+// title that happens to start so ("román Král krysa") follows no such word.
+void CheckNicknameCase(const StyleRow& row, Report* report) {
+  static const QRegularExpression naming(
+      QStringLiteral("\\b(?:přezdív\\w*|zvan\\w*|nazýv\\w*|nazýván\\w*|říkal\\w*|říká\\w*)\\s+"
+                     "(?:(?:jako|také|i)\\s+)?„?(\\p{Lu}\\w*)\\s+(\\p{Ll}\\w*)"),
+      QRegularExpression::UseUnicodePropertiesOption);
+  QString question = row.question;
+  question.replace(kNbsp, QLatin1Char(' '));
+  for (auto it = naming.globalMatch(question); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const QString head = m.captured(1);
+    for (const char* w : kNicknameHeads) {
+      if (head.toLower() != QString::fromUtf8(w)) continue;
+      report->Add(row.where, Severity::Warning,
+                  QStringLiteral("the nickname \"%1 %2\" starts with a capital: Czech writes \"%3 %2\" "
+                                 "(as \"král popu\")")
+                      .arg(head, m.captured(2), head.toLower()));
+      return;
+    }
+  }
+}
+
+// The difficulty panel: a rated main question sits within one level of where
+// the panel's median places it.
+constexpr int kPanelSlack = 1;
+
+void CheckPanel(const StyleRow& row, Report* report) {
+  if (row.slot.qualifier || row.panelShares.isEmpty()) return;
+  const double median = Median(row.panelShares);
+  const int panel = PanelLevel(median);
+  if (std::abs(panel - row.slot.index) <= kPanelSlack) return;
+  report->Add(row.where, Severity::Warning,
+              QStringLiteral("the panel places this question at level %1 (median share %2 %), %3 levels from its "
+                             "level %4: move it there or rewrite it")
+                  .arg(panel)
+                  .arg(median)
+                  .arg(std::abs(panel - row.slot.index))
+                  .arg(row.slot.index));
 }
 
 // Czech typography: the apostrophe is "’", and a number of five digits or more
@@ -562,6 +690,23 @@ void NoteSameFacts(const QList<StyleRow>& rows, Report* report) {
 
 }  // namespace
 
+// The lowest median share of each level, from level 1 down to 15: a question
+// that 60 % to 69 % of adults would answer belongs to level 6.
+constexpr double kPanelFloors[] = {98, 94, 88, 80, 70, 60, 55, 45, 40, 30, 20, 15, 10, 6, 0};
+
+int PanelLevel(double medianShare) {
+  for (int level = 1; level <= 15; ++level)
+    if (medianShare >= kPanelFloors[level - 1]) return level;
+  return 15;
+}
+
+double Median(QList<int> values) {
+  if (values.isEmpty()) return 0;
+  std::sort(values.begin(), values.end());
+  const qsizetype n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
 QStringList QuestionLines(const QString& text, double boxWidth) {
   const QString t = text.trimmed();
   if (res::TextWidthTwips(t, "MS Sans Serif", 13.5) <= boxWidth) return {t};
@@ -586,8 +731,12 @@ void CheckHouseStyle(const QList<StyleRow>& rows, const QDate& today, Report* re
     CheckForm(row, report);
     CheckSourceColumns(row, today, report);
     CheckGiveAway(row, report);
+    CheckOddOneOut(row, report);
     CheckLocative(row, report);
+    CheckPrepositionCase(row, report);
+    CheckNicknameCase(row, report);
     CheckTypography(row, report);
+    CheckPanel(row, report);
   }
   CheckCase(rows, report);
   CheckRepeats(rows, report);

@@ -20,7 +20,16 @@ struct StyleRow {
   // from a source with the full header.
   bool hasSourceColumns = false;
   QString writer, checker, review;
+  // The difficulty panel's shares (0-100 % of adults who would know the
+  // answer), from the ratings kept beside the sources; empty if not rated.
+  QList<int> panelShares;
 };
+
+// The level the difficulty panel's median share places a main question at:
+// 15 for a median of at most 5 %, 11 for 20-29 %, 6 for 60-69 % (the table
+// in the README).
+int PanelLevel(double medianShare);
+double Median(QList<int> values);
 
 // Reports every house-style finding as a warning.
 void CheckHouseStyle(const QList<StyleRow>& rows, const QDate& today, Report* report);

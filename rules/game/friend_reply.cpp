@@ -1,4 +1,4 @@
-#include "game/friend_reply.h"
+#include "rules/game/friend_reply.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,8 +1,9 @@
-#include "app/frmAnim.h"
+#include "anim/frmAnim.h"
 
 #include "core/clip_frames.h"
 #include "resources/bitmaps.h"
-#include "ui/shared_state.h"
+#include "resources/style.h"
+#include "session/shared_state.h"
 #include "ui/stage.h"
 
 namespace {
@@ -44,11 +45,25 @@ const AnimAction* Find(Anim action) {
   return nullptr;
 }
 
+QString TagOf(AnimMark mark) {
+  switch (mark) {
+    case AnimMark::Menu:
+      return QStringLiteral("M");
+    case AnimMark::QualifierResults:
+      return QStringLiteral("R");
+    case AnimMark::Load:
+      return QStringLiteral("L");
+    case AnimMark::None:
+      break;
+  }
+  return QString();
+}
+
 }  // namespace
 
 frmAnim::frmAnim(ProgramContext& context) : Screen(context, QStringLiteral("frmAnim")) {
   picAnim = Add<PictureBox>("picAnim");
-  picAnim->BackColor = QColor(0, 0, 128);
+  picAnim->BackColor = res::style::kPanelNavy;
   picAnim->Move(0, 0, 9600, 7200);
   picAnim->SetVisible(false);
   WMPanim = Add<MediaPlayer>("WMPanim", -1, picAnim, true);
@@ -76,20 +91,16 @@ frmAnim::frmAnim(ProgramContext& context) : Screen(context, QStringLiteral("frmA
 
 frmAnim* frmAnim::Start(Stage& stage, AnimRequest request) {
   stage.Context().vars.frmAnim.AKCE = static_cast<int16_t>(request.action);
-  const bool marked = !request.mark.isEmpty();
+  const bool marked = request.mark != AnimMark::None;
   frmAnim* anim = marked ? stage.Load<frmAnim>() : stage.Show<frmAnim>();
   if (!anim) return nullptr;
-  if (marked) anim->Timer3->Tag = request.mark;
+  if (marked) anim->Timer3->Tag = TagOf(request.mark);
   anim->handBack_ = std::move(request.handBack);
   if (request.vote)
     ShowVote(*request.vote, {anim->colNDivA, anim->colNDivB, anim->colNDivC, anim->colNDivD},
              {anim->lblNDivA, anim->lblNDivB, anim->lblNDivC, anim->lblNDivD});
   if (marked) stage.Show<frmAnim>();
   return anim;
-}
-
-QString frmAnim::Clip(manifest::Clip clip) const {
-  return Rt().ProgramPath(clip.Path(Vars().frmStartUp.FormatAnimace));
 }
 
 void frmAnim::Load() {
@@ -121,15 +132,15 @@ void frmAnim::Load() {
   pic->Move((WidthTw() - pic->Width()) / 2, 5940, pic->Width(), pic->Height());
 
   if (!a) return;  // an unknown action plays nothing and never ends by itself
-  WMPanim->SetFileName(Clip(a->clip));
+  WMPanim->SetFileName(ClipPath(a->clip));
   if (a->sound) WMPanimSND->SetFileName(Rt().ProgramPath(a->sound->path));
   if (action_ == Anim::RightLights) {
     const bool bigLights = main.HodnotaOtazky >= 10 || main.HodnotaOtazkyShow <= 5;
-    WMPanim2->SetFileName(Clip(bigLights ? clips::kLightsR3 : clips::kLightsR2));
+    WMPanim2->SetFileName(ClipPath(bigLights ? clips::kLightsR3 : clips::kLightsR2));
   }
   if (action_ == Anim::SafeStep) {
     WMPanim2->SetRate(0.8);
-    WMPanim2->SetFileName(Clip(clips::kLightsSt));
+    WMPanim2->SetFileName(ClipPath(clips::kLightsSt));
   }
   const bool savePending = main.UlozeniHry == kTrue;
   Timer1->SetInterval(action_ == Anim::RightLights && savePending ? 3000 : a->timer1);
@@ -184,7 +195,7 @@ void frmAnim::Timer3Tick() {
 
 void frmAnim::Timer1Tick() {
   const AnimAction* a = Find(action_);
-  if (action_ == Anim::TopPrize || action_ == Anim::GameOver) Screens().Show(Landmark::Menu);
+  if (action_ == Anim::TopPrize || action_ == Anim::GameOver) Screens().Show(Place::Menu);
   if (a->handsBack == HandsBack::BeforeClosing) handBack_(Rt(), Name());
   Close();
   Rt().DoEvents();

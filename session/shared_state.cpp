@@ -1,4 +1,4 @@
-#include "ui/shared_state.h"
+#include "session/shared_state.h"
 
 namespace {
 

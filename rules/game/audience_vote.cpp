@@ -1,4 +1,4 @@
-#include "game/audience_vote.h"
+#include "rules/game/audience_vote.h"
 
 #include <cmath>
 

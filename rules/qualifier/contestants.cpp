@@ -1,4 +1,4 @@
-#include "qualifier/contestants.h"
+#include "rules/qualifier/contestants.h"
 
 #include <QFile>
 #include <cmath>

@@ -3,9 +3,19 @@
 // the other nine desks, who wins, and how the results show a time.
 #include <QString>
 #include <QStringList>
+#include <array>
 
 #include "base/random.h"
-#include "ui/shared_state.h"
+#include "core/flag.h"
+
+// A simulated contestant at one desk of the qualifier results.
+struct ContestantEntry {
+  QString Name;
+  float Time = 0;  // seconds, rounded to hundredths
+  Flag Correct = kFalse;
+};
+inline constexpr int kDeskCount = 10;
+using ContestantTable = std::array<ContestantEntry, kDeskCount>;
 
 namespace qualifier {
 

@@ -1,4 +1,4 @@
-#include "game/answer_outcome.h"
+#include "rules/game/answer_outcome.h"
 
 #include "core/prizes.h"
 

@@ -11,11 +11,15 @@
 
 class Stage;
 
+// The caller that marks the animation screen: the mark is kept as Timer3's tag,
+// "M" (menu), "R" (qualifier results) or "L" (load screen).
+enum class AnimMark { None, Menu, QualifierResults, Load };
+
 // What a caller starts the animation screen with.
 struct AnimRequest {
   Anim action = Anim::Right;  // which clip, sounds and timers; AKCE holds its number
-  QString mark{};       // the caller's mark, kept as Timer3's tag ("M" menu, "R" qualifier results, "L" load screen)
-  HandBack handBack{};  // called when the end timer fires; the qualifier intro hands back nothing
+  AnimMark mark = AnimMark::None;
+  HandBack handBack{};                 // called when the end timer fires; the qualifier intro hands back nothing
   std::optional<AudienceVote> vote{};  // the graph of the audience animation
 };
 
@@ -42,7 +46,6 @@ class frmAnim : public Screen {
   void Timer1Tick();
   void Timer2Tick();
   void Timer3Tick();
-  QString Clip(manifest::Clip clip) const;
   Anim action_ = Anim::Right;
   bool started_ = false;  // the action plays once per show
   bool pointerHidden_ = false;

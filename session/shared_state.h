@@ -9,23 +9,9 @@
 #include <functional>
 #include <vector>
 
+#include "core/flag.h"
 #include "questions/bank.h"
-
-using Flag = int16_t;  // true = -1, false = 0
-inline constexpr Flag kTrue = -1;
-inline constexpr Flag kFalse = 0;
-inline Flag ToFlag(bool b) {
-  return b ? kTrue : kFalse;
-}
-
-// A simulated contestant at one desk of the qualifier results.
-struct ContestantEntry {
-  QString Name;
-  float Time = 0;  // seconds, rounded to hundredths
-  Flag Correct = kFalse;
-};
-inline constexpr int kDeskCount = 10;
-using ContestantTable = std::array<ContestantEntry, kDeskCount>;
+#include "rules/qualifier/contestants.h"
 
 // Every shared variable, once: the screen that owns it, its type and its name.
 // The list declares the members of SharedState below and names them for the
