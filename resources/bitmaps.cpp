@@ -18,7 +18,7 @@
 namespace res {
 namespace {
 
-using Draw = std::function<QImage()>;
+using Draw = std::function<QImage(const art::Resolution&)>;
 
 // Every named bitmap with its drawing, keyed by the upper-case name.
 const QList<QPair<QString, Draw>>& Named() {
@@ -28,24 +28,30 @@ const QList<QPair<QString, Draw>>& Named() {
     const QPair<QChar, Tone> tones[3] = {{'M', Tone::Normal}, {'O', Tone::Locked}, {'Z', Tone::Right}};
     for (const auto& [suffix, tone] : tones)
       for (QChar l : QStringLiteral("ABCD"))
-        t.append({QString(l) + QLatin1Char('-') + suffix, [l, tone = tone] { return art::AnswerBar(l, tone); }});
+        t.append({QString(l) + QLatin1Char('-') + suffix,
+                  [l, tone = tone](const art::Resolution& at) { return art::AnswerBar(l, tone, at); }});
     t.append({QStringLiteral("ZADANI"), art::QuestionBar});
     for (int i = 0; i <= 15; ++i)
-      t.append({QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0')), [i] { return art::Ladder(i); }});
+      t.append({QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0')),
+                [i](const art::Resolution& at) { return art::Ladder(i, at); }});
     for (int i = 0; i <= 15; ++i)
-      t.append({QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0')), [i] { return art::Banner(i); }});
-    for (int i = 1; i <= 3; ++i) t.append({QStringLiteral("FADE%1").arg(i), [i] { return art::FadeStill(i); }});
+      t.append({QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0')),
+                [i](const art::Resolution& at) { return art::Banner(i, at); }});
+    for (int i = 1; i <= 3; ++i)
+      t.append({QStringLiteral("FADE%1").arg(i), [i](const art::Resolution& at) { return art::FadeStill(i, at); }});
     const QPair<QString, art::Lifeline> lifelines[3] = {{QStringLiteral("N-5050"), art::Lifeline::FiftyFifty},
                                                         {QStringLiteral("N-TEL"), art::Lifeline::Phone},
                                                         {QStringLiteral("N-DIV"), art::Lifeline::Audience}};
     for (const auto& [name, which] : lifelines) {
-      t.append({name, [which = which] { return art::LifelineIcon(which, false); }});
-      t.append({name + QLatin1Char('X'), [which = which] { return art::LifelineIcon(which, true); }});
+      t.append({name, [which = which](const art::Resolution& at) { return art::LifelineIcon(which, false, at); }});
+      t.append({name + QLatin1Char('X'),
+                [which = which](const art::Resolution& at) { return art::LifelineIcon(which, true, at); }});
     }
-    t.append({QStringLiteral("FF-M"), [] { return art::WideRow(Tone::Normal); }});
-    t.append({QStringLiteral("FF-O"), [] { return art::WideRow(Tone::Locked); }});
-    t.append({QStringLiteral("FF-Z"), [] { return art::WideRow(Tone::Right); }});
-    for (QChar l : QStringLiteral("ABCD")) t.append({QStringLiteral("FF-R-") + l, [l] { return art::OrderRow(l); }});
+    t.append({QStringLiteral("FF-M"), [](const art::Resolution& at) { return art::WideRow(Tone::Normal, at); }});
+    t.append({QStringLiteral("FF-O"), [](const art::Resolution& at) { return art::WideRow(Tone::Locked, at); }});
+    t.append({QStringLiteral("FF-Z"), [](const art::Resolution& at) { return art::WideRow(Tone::Right, at); }});
+    for (QChar l : QStringLiteral("ABCD"))
+      t.append({QStringLiteral("FF-R-") + l, [l](const art::Resolution& at) { return art::OrderRow(l, at); }});
     return t;
   }();
   return table;
@@ -107,7 +113,7 @@ QImage NamedBitmap(const QString& name) {
   for (const auto& [n, draw] : Named())
     if (n == key) {
       LoadBundledFonts();
-      img = draw();
+      img = draw(art::Resolution());
       break;
     }
   if (!img.isNull()) {
@@ -154,7 +160,7 @@ struct SizedJob {
   QString cacheKey;
   QSize logical, device;
   QRect window;  // empty: the whole picture
-  std::function<QImage()> draw;
+  Draw draw;
 };
 
 // Finds the job for a request; false when there is nothing to draw.
@@ -169,7 +175,7 @@ bool PlanSized(const QString& source, QSize device, QRect part, SizedJob* job) {
   } else if (source.startsWith(kScreenPrefix)) {
     const QString key = source.mid(kScreenPrefix.size());
     job->logical = ScreenPicture(key).size();
-    job->draw = [key] { return art::ScreenPictureFor(key); };
+    job->draw = [key](const art::Resolution& at) { return art::ScreenPictureFor(key, at); };
   }
   if (!job->draw || job->logical.isEmpty()) return false;
   const QRect whole(QPoint(0, 0), device);
@@ -195,8 +201,7 @@ bool PlanSized(const QString& source, QSize device, QRect part, SizedJob* job) {
 
 // Draws outside the lock, so other pictures can be had meanwhile.
 QImage DrawSized(const SizedJob& job) {
-  art::Resolution at(job.logical, job.device, job.window);
-  return job.draw();
+  return job.draw(art::Resolution(job.logical, job.device, job.window));
 }
 
 void Keep(const QString& cacheKey, const QImage& img) {

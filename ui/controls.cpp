@@ -12,7 +12,6 @@
 #include "resources/fonts.h"
 #include "ui/reader.h"
 #include "ui/screen.h"
-#include "ui/surface.h"
 
 namespace {
 
@@ -41,10 +40,10 @@ void DrawPicture(QPainter* p, const QRectF& target, const QImage& image, Screen&
     const QRectF surface = item.mapRectFromScene(QRectF(0, 0, screen.WidthTw(), screen.HeightTw()));
     const QRect shown = whole & OnWholePixels(t.mapRect(surface));
     if (whole.isEmpty() || shown.isEmpty()) return;
-    const bool later = PicturesMayComeLater();
+    const bool later = screen.Painting().timing == PictureTiming::Later;
     const QImage pic = res::PictureAt(source, whole.size(), shown.translated(-whole.topLeft()),
                                       later ? res::PictureWait::Later : res::PictureWait::Draw);
-    if (pic.isNull() && later) PictureStoodIn();
+    if (pic.isNull() && later) ++screen.Painting().stoodIn;
     if (!pic.isNull()) {
       p->save();
       // Straight onto the device pixels (a high-density output included).

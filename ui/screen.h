@@ -25,6 +25,16 @@ struct ProgramContext {
   SharedState& vars;
 };
 
+// How one paint of a screen (RenderScreen, ui/surface.h) gets the pictures
+// drawn at the size they take: with Wait a picture not drawn at that size yet
+// is drawn first; with Later it is drawn on a worker thread and the smoothly
+// enlarged 1:1 picture stands in for it, and the paint counts those.
+enum class PictureTiming { Wait, Later };
+struct PicturePaint {
+  PictureTiming timing = PictureTiming::Wait;
+  int stoodIn = 0;
+};
+
 class Screen : public QObject {
  public:
   Screen(ProgramContext& context, QString name, double widthTw = 9600, double heightTw = 7200);
@@ -37,6 +47,8 @@ class Screen : public QObject {
 
   const QString& Name() const { return name_; }
   QGraphicsScene* Scene() { return &scene_; }
+  // The paint being done of the scene, for the controls' pictures.
+  PicturePaint& Painting() { return painting_; }
   double WidthTw() const { return width_; }
   double HeightTw() const { return height_; }
   QColor BackColor{0, 0, 0};
@@ -100,6 +112,7 @@ class Screen : public QObject {
   QString name_;
   double width_, height_;
   QGraphicsScene scene_;
+  PicturePaint painting_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Control*> order_;
   std::map<QString, Control*> byName_;

@@ -16,19 +16,6 @@ QRect FittedSurface(QSizeF surfaceTw, QSize output) {
   return QRect((output.width() - fw) / 2, (output.height() - fh) / 2, fw, fh);
 }
 
-namespace {
-thread_local bool t_later = false;
-thread_local int t_stoodIn = 0;
-}  // namespace
-
-bool PicturesMayComeLater() {
-  return t_later;
-}
-
-void PictureStoodIn() {
-  ++t_stoodIn;
-}
-
 int RenderScreen(Screen* s, QPainter& p, QSize output, PictureTiming timing) {
   p.fillRect(QRect(QPoint(0, 0), output), Qt::black);
   if (!s) return 0;
@@ -36,11 +23,11 @@ int RenderScreen(Screen* s, QPainter& p, QSize output, PictureTiming timing) {
   if (surface.isEmpty()) return 0;
   p.save();
   p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-  t_later = timing == PictureTiming::Later;
-  t_stoodIn = 0;
+  s->Painting() = {timing, 0};
   // The scene clips to the surface: what lies outside the screen stays black.
   s->Scene()->render(&p, QRectF(surface), QRectF(0, 0, s->WidthTw(), s->HeightTw()), Qt::IgnoreAspectRatio);
-  t_later = false;
+  const int stoodIn = s->Painting().stoodIn;
+  s->Painting() = {};
   p.restore();
-  return t_stoodIn;
+  return stoodIn;
 }

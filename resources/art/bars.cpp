@@ -29,23 +29,23 @@ void Letter(QPainter& p, QChar letter, double x, double cy, Tone tone, int px) {
 
 }  // namespace
 
-QImage AnswerBar(QChar letter, Tone tone) {
+QImage AnswerBar(QChar letter, Tone tone, const Resolution& at) {
   const bool left = letter == QLatin1Char('A') || letter == QLatin1Char('C');
-  QImage img = Canvas(kBarW, kBarH, style::kScreen);
+  QImage img = Canvas(kBarW, kBarH, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   DrawRail(p, kRailY, 0, kBarW);
   const QRectF lozenge =
       left ? QRectF(10, kBarTop, 308, kBarBottom - kBarTop) : QRectF(2, kBarTop, 308, kBarBottom - kBarTop);
   DrawLozenge(p, lozenge, kTaper, tone);
   Letter(p, letter, lozenge.left() + 26, kRailY, tone, 17);
-  return Finish(img);
+  return Finish(img, at);
 }
 
-QImage QuestionBar() {
-  QImage img = Canvas(640, 95, style::kScreen);
+QImage QuestionBar(const Resolution& at) {
+  QImage img = Canvas(640, 95, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   const QRectF lozenge(18, 14, 604, 76);
   DrawRail(p, lozenge.center().y(), 0, 640);
   // Thin hangers from the bar down towards the two answer columns.
@@ -56,30 +56,30 @@ QImage QuestionBar() {
   p.setPen(QPen(Alpha(style::kSteel, 60), 1.0));
   p.setBrush(Qt::NoBrush);
   p.drawPath(LozengePath(lozenge.adjusted(7, 4, -7, -4), 26));
-  return Finish(img);
+  return Finish(img, at);
 }
 
-QImage WideRow(Tone tone) {
-  QImage img = Canvas(640, kBarH, style::kScreen);
+QImage WideRow(Tone tone, const Resolution& at) {
+  QImage img = Canvas(640, kBarH, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   DrawRail(p, kRailY, 0, 640);
   DrawLozenge(p, QRectF(12, kBarTop, 616, kBarBottom - kBarTop), 14, tone);
   // A faint divider between the two labels of a row.
   p.setPen(QPen(Alpha(style::kWhite, 36), 1.0));
   p.drawLine(QPointF(368.5, 9), QPointF(368.5, 28));
-  return Finish(img);
+  return Finish(img, at);
 }
 
-QImage OrderRow(QChar letter) {
-  QImage img = Canvas(360, kBarH, style::kScreen);
+QImage OrderRow(QChar letter, const Resolution& at) {
+  QImage img = Canvas(360, kBarH, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   DrawRail(p, kRailY, 0, 360);
   const QRectF lozenge(4, kBarTop, 350, kBarBottom - kBarTop);
   DrawLozenge(p, lozenge, kTaper, Tone::Normal);
   Letter(p, letter, 22, kRailY, Tone::Normal, 17);
-  return Finish(img);
+  return Finish(img, at);
 }
 
 }  // namespace res::art

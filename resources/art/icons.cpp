@@ -51,10 +51,10 @@ void RedCross(QPainter& p, const QRectF& r) {
 
 }  // namespace
 
-QImage LifelineIcon(Lifeline which, bool used) {
-  QImage img = Canvas(72, 47, style::kScreen);
+QImage LifelineIcon(Lifeline which, bool used, const Resolution& at) {
+  QImage img = Canvas(72, 47, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   const QRectF oval(4, 3, 64, 41);
   OvalBase(p, oval, used);
   const QColor ink = used ? QColor(150, 154, 170) : style::kWhite;
@@ -93,7 +93,7 @@ QImage LifelineIcon(Lifeline which, bool used) {
   }
   if (used) RedCross(p, QRectF(17, 8, 38, 31));
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
 void PaintEmblem(QPainter& p, const QRectF& r, bool withBackground) {

@@ -11,70 +11,50 @@
 
 namespace res::art {
 
-namespace {
-thread_local const Resolution* t_resolution = nullptr;
-// The last canvas made at a resolution: its size and how its painter is set up.
-thread_local QSize t_canvasSize;
-thread_local QTransform t_canvasTransform;
-}  // namespace
-
-struct ResolutionAccess {
-  // How a canvas of w x h pixels is laid out at the current resolution: its
-  // size in device pixels and the painter transform onto it.
-  static bool Layout(int w, int h, QSize* size, QTransform* toDevice) {
-    const Resolution* r = t_resolution;
-    if (!r || r->logical_.isEmpty() || r->device_.isEmpty()) return false;
-    const double sx = double(r->device_.width()) / r->logical_.width();
-    const double sy = double(r->device_.height()) / r->logical_.height();
-    QSize whole(int(std::lround(w * sx)), int(std::lround(h * sy)));
-    if (QSize(w, h) == r->logical_) whole = r->device_;
-    const QRect all(QPoint(0, 0), whole.expandedTo(QSize(1, 1)));
-    const QRect part = r->part_.isEmpty() ? all : (r->part_ & all);
-    *size = part.isEmpty() ? all.size() : part.size();
-    // Scale first, then shift the window's corner to the canvas origin.
-    *toDevice = QTransform::fromScale(sx, sy) *
-                QTransform::fromTranslate(part.isEmpty() ? 0 : -part.left(), part.isEmpty() ? 0 : -part.top());
-    return true;
-  }
-};
-
 Resolution::Resolution(QSize logical, QSize device, QRect part)
-    : outer_(t_resolution), logical_(logical), device_(device), part_(part) {
-  t_resolution = this;
+    : atSize_(true), logical_(logical), device_(device), part_(part) {}
+
+bool Resolution::Layout(int w, int h, QSize* size, QTransform* toDevice) const {
+  if (!atSize_ || logical_.isEmpty() || device_.isEmpty()) return false;
+  const double sx = double(device_.width()) / logical_.width();
+  const double sy = double(device_.height()) / logical_.height();
+  QSize whole(int(std::lround(w * sx)), int(std::lround(h * sy)));
+  if (QSize(w, h) == logical_) whole = device_;
+  const QRect all(QPoint(0, 0), whole.expandedTo(QSize(1, 1)));
+  const QRect part = part_.isEmpty() ? all : (part_ & all);
+  *size = part.isEmpty() ? all.size() : part.size();
+  // Scale first, then shift the window's corner to the canvas origin.
+  *toDevice = QTransform::fromScale(sx, sy) *
+              QTransform::fromTranslate(part.isEmpty() ? 0 : -part.left(), part.isEmpty() ? 0 : -part.top());
+  return true;
 }
 
-Resolution::~Resolution() {
-  t_resolution = outer_;
-  t_canvasSize = {};
-}
-
-QImage Canvas(int w, int h, const QColor& fill) {
+QImage Canvas(int w, int h, const QColor& fill, const Resolution& at) {
   QSize size(std::max(1, w), std::max(1, h));
   QTransform toDevice;
-  if (ResolutionAccess::Layout(size.width(), size.height(), &size, &toDevice)) {
-    t_canvasSize = size;
-    t_canvasTransform = toDevice;
-  }
+  at.Layout(size.width(), size.height(), &size, &toDevice);
   QImage img(size, QImage::Format_ARGB32_Premultiplied);
   img.fill(QColor(fill.red(), fill.green(), fill.blue()));
   return img;
 }
 
-QImage Finish(const QImage& img) {
-  return img.convertToFormat(t_resolution ? QImage::Format_RGB32 : QImage::Format_RGB888);
+QImage Finish(const QImage& img, const Resolution& at) {
+  return img.convertToFormat(at.AtSize() ? QImage::Format_RGB32 : QImage::Format_RGB888);
 }
 
 void Smooth(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  // On a canvas made at a resolution the drawing keeps its pixel coordinates.
-  // The canvas is recognised by its size: the cursor and the program icon are
-  // drawn on images of their own and stay as they are.
-  const QPaintDevice* d = p.device();
-  if (!t_resolution || !d || d->devType() != QInternal::Image) return;
-  if (static_cast<const QImage*>(d)->size() != t_canvasSize) return;
-  p.setWorldTransform(t_canvasTransform, true);
+}
+
+void Smooth(QPainter& p, const Resolution& at) {
+  Smooth(p);
+  // A picture's canvas has the picture's own size, laid out at the resolution.
+  QSize canvas;
+  QTransform toDevice;
+  const QSize logical = at.Logical();
+  if (at.Layout(logical.width(), logical.height(), &canvas, &toDevice)) p.setWorldTransform(toDevice, true);
 }
 
 QColor Mix(const QColor& a, const QColor& b, double t) {

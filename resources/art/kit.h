@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 
 namespace res::art {
 
@@ -19,32 +20,37 @@ namespace res::art {
 enum class Tone { Normal, Locked, Right };
 
 // Every picture is drawn in its own pixel coordinates (a 320 x 37 bar from
-// 0,0 to 320,37). While a Resolution lives on a thread, the pictures drawn on
-// that thread come out at `device` pixels instead of `logical` ones: Canvas
-// makes the larger canvas and Smooth scales the painter onto it, so lines,
-// gradients and text are drawn at that size rather than enlarged afterwards.
-// `part` (in pixels of `device`) draws only that window of the picture; empty
-// for all of it.
+// 0,0 to 320,37). Drawn at a Resolution, a picture comes out at `device`
+// pixels instead of `logical` ones: Canvas makes the larger canvas and Smooth
+// scales the painter onto it, so lines, gradients and text are drawn at that
+// size rather than enlarged afterwards. `part` (in pixels of `device`) draws
+// only that window of the picture; empty for all of it. The default
+// Resolution draws a picture at its own size.
 class Resolution {
  public:
+  Resolution() = default;
   Resolution(QSize logical, QSize device, QRect part = {});
-  ~Resolution();
-  Resolution(const Resolution&) = delete;
-  Resolution& operator=(const Resolution&) = delete;
+  bool AtSize() const { return atSize_; }
+  // How a canvas of w x h pixels is laid out at this resolution: its size in
+  // device pixels and the painter transform onto it. False at its own size.
+  bool Layout(int w, int h, QSize* size, QTransform* toDevice) const;
+  const QSize& Logical() const { return logical_; }
 
  private:
-  const Resolution* outer_;
-  friend struct ResolutionAccess;
+  bool atSize_ = false;
   QSize logical_, device_;
   QRect part_;
 };
 
 // An opaque canvas to paint on (32-bit, alpha always full).
-QImage Canvas(int w, int h, const QColor& fill);
-// The finished picture as the game stores it: 24-bit, no alpha (at a
-// Resolution: 32-bit opaque, which the screen draws without converting).
-QImage Finish(const QImage& img);
+QImage Canvas(int w, int h, const QColor& fill, const Resolution& at);
+// The finished picture as the game stores it: 24-bit, no alpha (at a size:
+// 32-bit opaque, which the screen draws without converting).
+QImage Finish(const QImage& img, const Resolution& at);
+// Smooth drawing; on a canvas made at a resolution the drawing keeps its
+// pixel coordinates.
 void Smooth(QPainter& p);
+void Smooth(QPainter& p, const Resolution& at);
 
 QColor Mix(const QColor& a, const QColor& b, double t);
 QColor Alpha(const QColor& c, int alpha);

@@ -44,10 +44,10 @@ QRect LadderRowRect(int step) {
   return QRect(3, kRowsTop + (15 - step) * kRowH, kLadderWidth - 6, kRowH);
 }
 
-QImage Ladder(int highlight) {
-  QImage img = Canvas(kLadderWidth, kLadderHeight, style::kScreen);
+QImage Ladder(int highlight, const Resolution& at) {
+  QImage img = Canvas(kLadderWidth, kLadderHeight, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   // Panel: studio night fading to black, a glow behind the top prize and a
   // thin steel edge on the left that fades out at both ends.
   QLinearGradient bg(0, 0, 0, kVisibleHeight);
@@ -97,7 +97,7 @@ QImage Ladder(int highlight) {
     p.drawPolygon(dia);
   }
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
 QString BannerText(int step) {
@@ -110,13 +110,13 @@ int BannerWidthFor(const QString& text) {
   return std::clamp(int(std::ceil(w)) + 2 * kBannerPad, kBannerMinWidth, kBannerMaxWidth);
 }
 
-QImage Banner(int step) {
+QImage Banner(int step, const Resolution& at) {
   if (step < 0 || step > 15) return {};
   const QString text = BannerText(step);
   const int w = BannerWidthFor(text);
-  QImage img = Canvas(w, kBannerHeight, style::kScreen);
+  QImage img = Canvas(w, kBannerHeight, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   // The banner stands over the clips: a dark plate with thin gold edges, so its
   // corners read as part of the design rather than as a black box.
   QLinearGradient plate(0, 0, 0, kBannerHeight);
@@ -134,7 +134,7 @@ QImage Banner(int step) {
   DrawLozenge(p, lozenge, 15, Tone::Normal, style::kGold);
   GoldText(p, lozenge.adjusted(0, 0, 0, 1), Qt::AlignCenter, text, BannerFont());
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
 }  // namespace res::art

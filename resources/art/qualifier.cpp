@@ -7,10 +7,10 @@
 
 namespace res::art {
 
-QImage DeskDrawTitle() {
-  QImage img = Canvas(591, 66, style::kScreen);
+QImage DeskDrawTitle(const Resolution& at) {
+  QImage img = Canvas(591, 66, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   const QString title = QStringLiteral("Vylosujte si svůj pult");
   const QFont tf = Font(26, true);
   const double tw = QFontMetricsF(tf).horizontalAdvance(title);
@@ -21,13 +21,13 @@ QImage DeskDrawTitle() {
   ShadowText(p, QRectF(0, 40, 591, 22), Qt::AlignCenter,
              QStringLiteral("Běžící čísla zastavíte mezerníkem nebo kliknutím na ně."), Font(15, false), style::kWhite);
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
-QImage OrderKey(QChar letter, int size) {
-  QImage img = Canvas(size, size, style::kNavy);
+QImage OrderKey(QChar letter, int size, const Resolution& at) {
+  QImage img = Canvas(size, size, style::kNavy, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   const QRectF r(0, 0, size, size);
   QLinearGradient g(r.topLeft(), r.bottomLeft());
   g.setColorAt(0, style::kNavyLight);
@@ -41,13 +41,13 @@ QImage OrderKey(QChar letter, int size) {
   p.drawLine(QPointF(2, 1.5), QPointF(size - 2, 1.5));
   ShadowText(p, r, Qt::AlignCenter, QString(letter), Font(size * 11 / 21, true), style::kWhite);
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
-QImage OrderControlKey(const QColor& colour, int size) {
-  QImage img = Canvas(size, size, colour);
+QImage OrderControlKey(const QColor& colour, int size, const Resolution& at) {
+  QImage img = Canvas(size, size, colour, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   const QRectF r(0, 0, size, size);
   QLinearGradient g(r.topLeft(), r.bottomLeft());
   g.setColorAt(0, Mix(colour, Qt::white, 0.35));
@@ -61,15 +61,15 @@ QImage OrderControlKey(const QColor& colour, int size) {
   p.drawLine(QPointF(0.5, size - 0.5), QPointF(size - 0.5, size - 0.5));
   p.drawLine(QPointF(size - 0.5, 0.5), QPointF(size - 0.5, size - 0.5));
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
 // The tall stage in blue light with the game's emblem hanging above it; the
 // right edge fades into the black of the screen.
-QImage CorrectOrderStudio() {
-  QImage img = Canvas(303, 483, style::kNight);
+QImage CorrectOrderStudio(const Resolution& at) {
+  QImage img = Canvas(303, 483, style::kNight, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   PaintStage(p, QRectF(0, 0, 303, 483), 2, 4242u);
   Glow(p, QPointF(140, 190), 120, QColor(0, 0, 0), 150);
   PaintEmblem(p, QRectF(62, 112, 156, 156), true);
@@ -78,18 +78,18 @@ QImage CorrectOrderStudio() {
   fade.setColorAt(1, QColor(0, 0, 0, 255));
   p.fillRect(QRectF(250, 0, 53, 483), fade);
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
-QImage OrderRowWithoutLetter() {
+QImage OrderRowWithoutLetter(const Resolution& at) {
   // The same rail and lozenge as the lettered order rows, left empty.
-  QImage img = Canvas(360, 37, style::kScreen);
+  QImage img = Canvas(360, 37, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   DrawRail(p, 18.5, 0, 360);
   DrawLozenge(p, QRectF(4, 3, 350, 31), 12, Tone::Normal);
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
 }  // namespace res::art

@@ -40,13 +40,13 @@ void ReturnArrow(QPainter& p, const QRectF& r, const QColor& c) {
 
 }  // namespace
 
-QImage RulesKey(int row) {
+QImage RulesKey(int row, const Resolution& at) {
   if (row < 0 || row >= kRulesKeyCount) return {};
   const LegendKey& key = kLegendKeys[row];
   const int w = key.width, h = kKeyHeight;
-  QImage img = Canvas(w, h, style::kScreen);
+  QImage img = Canvas(w, h, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   // A soft blue halo on the black, as around the bars.
   const QRectF body(2, 1.5, w - 4, h - 3.5);
   for (int i = 3; i >= 1; --i) {
@@ -89,16 +89,16 @@ QImage RulesKey(int row) {
     ShadowText(p, face.adjusted(0, 0, 0, 1), Qt::AlignCenter, caption, Font(px, true), style::kWhite);
   }
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
-QImage RulesLogo() {
+QImage RulesLogo(const Resolution& at) {
   // 230 x 230, of which the screen shows the upper 136 pixels: the emblem and
   // the name sit there; below, the studio glow fades into the black.
   constexpr int kSize = 230;
-  QImage img = Canvas(kSize, kSize, style::kScreen);
+  QImage img = Canvas(kSize, kSize, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   QRadialGradient bg(QPointF(kSize / 2.0, 62), kSize * 0.55);
   bg.setColorAt(0, Mix(style::kNight, style::kNavy, 0.55));
   bg.setColorAt(0.7, style::kNight);
@@ -134,7 +134,7 @@ QImage RulesLogo() {
   }
   PaintWordmark(p, QRectF(10, 103, kSize - 20, 29));
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
 }  // namespace res::art

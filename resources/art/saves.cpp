@@ -7,11 +7,11 @@
 
 namespace res::art {
 
-QImage SlotScreenTitle() {
+QImage SlotScreenTitle(const Resolution& at) {
   // 640 x 49: the title label lies on it at x 8 ... 633, y 10 ... 36.
-  QImage img = Canvas(640, 49, style::kScreen);
+  QImage img = Canvas(640, 49, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   const QRectF band(2, 7, 636, 33);
   DrawTitleBand(p, band, 16, 0, 640);
   // Gold studs where the band meets the rail, as on the other title pieces.
@@ -24,15 +24,15 @@ QImage SlotScreenTitle() {
   p.setPen(QPen(QBrush(under), 1.0));
   p.drawLine(QPointF(40, 45.5), QPointF(600, 45.5));
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
-QImage OverwritePanel() {
+QImage OverwritePanel(const Resolution& at) {
   // 457 x 97: the question at y 18 ... 51, "ANO" at x 159 ... 208 and "NE" at
   // x 244 ... 277, both at y 58 ... 83.
-  QImage img = Canvas(457, 97, style::kScreen);
+  QImage img = Canvas(457, 97, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   const QRectF body(0.5, 0.5, 456, 96);
   QLinearGradient g(body.topLeft(), body.bottomLeft());
   g.setColorAt(0.0, Mix(style::kNavyLight, style::kNavy, 0.55));
@@ -49,7 +49,7 @@ QImage OverwritePanel() {
   DrawLozenge(p, QRectF(146, 57, 76, 27), 9, Tone::Normal);
   DrawLozenge(p, QRectF(228, 57, 66, 27), 9, Tone::Normal);
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
 }  // namespace res::art

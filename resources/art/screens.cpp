@@ -13,10 +13,10 @@ namespace res::art {
 namespace {
 
 // A menu-bar button: a blue band with white capitals.
-QImage MenuBand(int w, const QString& text) {
-  QImage img = Canvas(w, 20, style::kScreen);
+QImage MenuBand(int w, const QString& text, const Resolution& at) {
+  QImage img = Canvas(w, 20, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   const QRectF r(0, 0, w, 20);
   QLinearGradient g(r.topLeft(), r.bottomLeft());
   g.setColorAt(0.0, Mix(style::kNavyLight, Qt::white, 0.2));
@@ -34,15 +34,15 @@ QImage MenuBand(int w, const QString& text) {
   f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
   ShadowText(p, r.adjusted(0, 0, 0, 0.5), Qt::AlignCenter, text, f, style::kWhite);
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
 // The background of the audience graph (160 x 210): columns stand on the
 // base line at y 185 and reach y 25 at 100 %, the labels sit at y 7 ... 24.
-QImage AudienceGraph() {
-  QImage img = Canvas(160, 210, style::kScreen);
+QImage AudienceGraph(const Resolution& at) {
+  QImage img = Canvas(160, 210, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   const QRectF r(0.5, 0.5, 159, 209);
   QLinearGradient g(r.topLeft(), r.bottomLeft());
   g.setColorAt(0, Mix(style::kNavy, style::kNight, 0.3));
@@ -70,24 +70,24 @@ QImage AudienceGraph() {
   }
   DrawRail(p, base + 0.5, 6, 154);
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
-QImage SplashLogo() {
-  QImage img = Canvas(110, 40, style::kScreen);
+QImage SplashLogo(const Resolution& at) {
+  QImage img = Canvas(110, 40, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   PaintEmblem(p, QRectF(1, 2, 36, 36), false);
   QFont f = Font(14, true);
   GoldText(p, QRectF(39, 0, 70, 40), Qt::AlignVCenter | Qt::AlignHCenter, QStringLiteral("Otazovna"), f);
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
-QImage SplashLine() {
-  QImage img = Canvas(233, 18, style::kScreen);
+QImage SplashLine(const Resolution& at) {
+  QImage img = Canvas(233, 18, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   const QString text = QStringLiteral("soutěžní linka");
   const QFont f = Font(14, true);
   const double tw = QFontMetricsF(f).horizontalAdvance(text);
@@ -95,27 +95,27 @@ QImage SplashLine() {
   DrawRail(p, 9.5, 117 + tw / 2 + 8, 231);
   ShadowText(p, QRectF(0, 0, 233, 18), Qt::AlignCenter, text, f, style::kWhite);
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
 // A phone-number panel with a placeholder number: the game has no line.
-QImage SplashPhonePanel() {
-  QImage img = Canvas(313, 45, style::kScreen);
+QImage SplashPhonePanel(const Resolution& at) {
+  QImage img = Canvas(313, 45, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   DrawTitleBand(p, QRectF(3, 3, 307, 39), 16, 0, 313);
   Handset(p, QRectF(26, 9, 38, 28), style::kGoldLight, QColor(0, 0, 0, 160));
   QFont f = Font(26, true);
   f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
   GoldText(p, QRectF(66, 0, 229, 45), Qt::AlignCenter, QStringLiteral("000 000 000"), f);
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
-QImage TitleCard(int w, int h, int which) {
-  QImage img = Canvas(w, h, style::kNight);
+QImage TitleCard(int w, int h, int which, const Resolution& at) {
+  QImage img = Canvas(w, h, style::kNight, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   const QRectF r(0, 0, w, h);
   switch (which) {
     case 1: {  // the logo on the starburst
@@ -151,24 +151,24 @@ QImage TitleCard(int w, int h, int which) {
     }
   }
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
-QImage CreditsEmblem() {
-  QImage img = Canvas(107, 31, style::kScreen);
+QImage CreditsEmblem(const Resolution& at) {
+  QImage img = Canvas(107, 31, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   DrawRail(p, 15.5, 0, 107);
   PaintEmblem(p, QRectF(38, 0, 31, 31), false);
   for (double x : {18.0, 89.0}) DrawStud(p, QPointF(x, 15.5), 4.5);
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
-QImage CreditsStrip() {
-  QImage img = Canvas(315, 27, style::kScreen);
+QImage CreditsStrip(const Resolution& at) {
+  QImage img = Canvas(315, 27, style::kScreen, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   DrawRail(p, 13.5, 0, 315);
   for (double x : {30.0, 285.0}) DrawLozenge(p, QRectF(x - 20, 8, 40, 11), 5, Tone::Normal);
   const QRectF mid(92, 1, 131, 25);
@@ -177,49 +177,55 @@ QImage CreditsStrip() {
   f.setLetterSpacing(QFont::PercentageSpacing, 112);
   GoldText(p, mid, Qt::AlignCenter, QStringLiteral("OTAZOVNA"), f);
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
 struct Entry {
   QString key;
-  std::function<QImage()> draw;
+  std::function<QImage(const Resolution&)> draw;
 };
 
 const std::vector<Entry>& Entries() {
   static const std::vector<Entry> entries = [] {
     std::vector<Entry> e;
-    e.push_back({QStringLiteral("frmMenu.picBG"), [] {
-                   QImage img = Canvas(800, 638, style::kNight);
+    e.push_back({QStringLiteral("frmMenu.picBG"), [](const Resolution& at) {
+                   QImage img = Canvas(800, 638, style::kNight, at);
                    QPainter p(&img);
-                   Smooth(p);
+                   Smooth(p, at);
                    // The menu panel sits over the middle of the screen, which is
                    // the middle of this picture too (it hangs 80 px out on each side).
                    PaintStarburst(p, QRectF(0, 0, 800, 638), QPointF(400, 319), 36);
                    p.end();
-                   return Finish(img);
+                   return Finish(img, at);
                  }});
-    e.push_back({QStringLiteral("frmMain.picMenu(1)"), [] { return MenuBand(69, QStringLiteral("MENU")); }});
-    e.push_back({QStringLiteral("frmMain.picMenu(2)"), [] { return MenuBand(135, QStringLiteral("ULOŽIT HRU")); }});
-    e.push_back({QStringLiteral("frmMain.picMenu(3)"), [] { return MenuBand(152, QStringLiteral("UKONČIT HRU")); }});
+    e.push_back({QStringLiteral("frmMain.picMenu(1)"),
+                 [](const Resolution& at) { return MenuBand(69, QStringLiteral("MENU"), at); }});
+    e.push_back({QStringLiteral("frmMain.picMenu(2)"),
+                 [](const Resolution& at) { return MenuBand(135, QStringLiteral("ULOŽIT HRU"), at); }});
+    e.push_back({QStringLiteral("frmMain.picMenu(3)"),
+                 [](const Resolution& at) { return MenuBand(152, QStringLiteral("UKONČIT HRU"), at); }});
     e.push_back({QStringLiteral("frmMain.picNDivGraf"), AudienceGraph});
     e.push_back({QStringLiteral("frmAnim.picNDivGraf"), AudienceGraph});
     e.push_back({QStringLiteral("frmFFdraw.Image1"), DeskDrawTitle});
     for (int i = 0; i < 4; ++i)
-      e.push_back({QStringLiteral("frmFFqst.imgButt(%1)").arg(i), [i] { return OrderKey(QChar('A' + i), 42); }});
-    e.push_back({QStringLiteral("frmFFqst.imgClear"), [] { return OrderControlKey(style::kRed, 42); }});
-    e.push_back({QStringLiteral("frmFFqst.imgConfirm"), [] { return OrderControlKey(style::kGreen, 42); }});
+      e.push_back({QStringLiteral("frmFFqst.imgButt(%1)").arg(i),
+                   [i](const Resolution& at) { return OrderKey(QChar('A' + i), 42, at); }});
+    e.push_back({QStringLiteral("frmFFqst.imgClear"),
+                 [](const Resolution& at) { return OrderControlKey(style::kRed, 42, at); }});
+    e.push_back({QStringLiteral("frmFFqst.imgConfirm"),
+                 [](const Resolution& at) { return OrderControlKey(style::kGreen, 42, at); }});
     e.push_back({QStringLiteral("frmFFcorrect.Picture1"), CorrectOrderStudio});
     e.push_back({QStringLiteral("frmFFcorrect.pic"), OrderRowWithoutLetter});
     e.push_back({QStringLiteral("frmSplash.Image1"), SplashLogo});
     e.push_back({QStringLiteral("frmSplash.Image2"), SplashLine});
     e.push_back({QStringLiteral("frmSplash.Image3"), SplashPhonePanel});
-    e.push_back({QStringLiteral("frmCredits.tit1"), [] { return TitleCard(320, 279, 1); }});
-    e.push_back({QStringLiteral("frmCredits.tit2"), [] { return TitleCard(318, 297, 2); }});
-    e.push_back({QStringLiteral("frmCredits.tit3"), [] { return TitleCard(313, 301, 3); }});
+    e.push_back({QStringLiteral("frmCredits.tit1"), [](const Resolution& at) { return TitleCard(320, 279, 1, at); }});
+    e.push_back({QStringLiteral("frmCredits.tit2"), [](const Resolution& at) { return TitleCard(318, 297, 2, at); }});
+    e.push_back({QStringLiteral("frmCredits.tit3"), [](const Resolution& at) { return TitleCard(313, 301, 3, at); }});
     e.push_back({QStringLiteral("frmCredits.Picture1"), CreditsEmblem});
     e.push_back({QStringLiteral("frmCredits.Image1"), CreditsStrip});
     for (int i = 0; i < kRulesKeyCount; ++i)
-      e.push_back({QStringLiteral("frmRules.k(%1)").arg(i), [i] { return RulesKey(i); }});
+      e.push_back({QStringLiteral("frmRules.k(%1)").arg(i), [i](const Resolution& at) { return RulesKey(i, at); }});
     e.push_back({QStringLiteral("frmRules.imgLogo"), RulesLogo});
     e.push_back({QStringLiteral("frmSave.Image1"), SlotScreenTitle});
     e.push_back({QStringLiteral("frmSave.picBlock"), OverwritePanel});
@@ -231,9 +237,9 @@ const std::vector<Entry>& Entries() {
 
 }  // namespace
 
-QImage ScreenPictureFor(const QString& key) {
+QImage ScreenPictureFor(const QString& key, const Resolution& at) {
   for (const Entry& e : Entries())
-    if (e.key.compare(key, Qt::CaseInsensitive) == 0) return e.draw();
+    if (e.key.compare(key, Qt::CaseInsensitive) == 0) return e.draw(at);
   return {};
 }
 

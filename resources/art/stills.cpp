@@ -204,14 +204,14 @@ void PaintStarburst(QPainter& p, const QRectF& r, QPointF centre, int rays) {
   p.restore();
 }
 
-QImage FadeStill(int level) {
+QImage FadeStill(int level, const Resolution& at) {
   if (level < 1 || level > 3) return {};
-  QImage img = Canvas(336, 191, style::kNight);
+  QImage img = Canvas(336, 191, style::kNight, at);
   QPainter p(&img);
-  Smooth(p);
+  Smooth(p, at);
   PaintStage(p, QRectF(0, 0, 336, 191), level, 7001u + quint32(level));
   p.end();
-  return Finish(img);
+  return Finish(img, at);
 }
 
 }  // namespace res::art
