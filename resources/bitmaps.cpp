@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QThreadPool>
 #include <QWaitCondition>
+#include <atomic>
 #include <cmath>
 #include <functional>
 
@@ -214,6 +215,8 @@ void Keep(const QString& cacheKey, const QImage& img) {
 
 QSet<QString> g_drawing;   // cache keys queued or being drawn on a worker thread
 QList<SizedJob> g_queued;  // asked for Later, not started yet
+qint64 g_aheadBytes = 0;   // what the drawings ahead under way will take
+std::atomic<bool> g_stopped{false};
 
 }  // namespace
 
@@ -248,20 +251,46 @@ QMutex g_landedLock;
 QWaitCondition g_landed;
 }  // namespace
 
+namespace {
+// Draws a job on a worker thread; `ahead` bytes were set aside for it.
+void StartDrawing(const SizedJob& job, qint64 ahead) {
+  QThreadPool::globalInstance()->start([job, ahead] {
+    const QImage img = g_stopped ? QImage() : DrawSized(job);
+    {
+      QMutexLocker lock(&g_lock);
+      g_drawing.remove(job.cacheKey);
+      g_aheadBytes -= ahead;
+      Keep(job.cacheKey, img);
+    }
+    QMutexLocker landed(&g_landedLock);
+    g_landed.wakeAll();
+  });
+}
+}  // namespace
+
 void DrawQueuedPictures() {
   QMutexLocker lock(&g_lock);
-  for (const SizedJob& job : std::as_const(g_queued))
-    QThreadPool::globalInstance()->start([job] {
-      const QImage img = DrawSized(job);
-      {
-        QMutexLocker lock(&g_lock);
-        g_drawing.remove(job.cacheKey);
-        Keep(job.cacheKey, img);
-      }
-      QMutexLocker landed(&g_landedLock);
-      g_landed.wakeAll();
-    });
+  for (const SizedJob& job : std::as_const(g_queued)) StartDrawing(job, 0);
   g_queued.clear();
+}
+
+bool DrawAhead(const QString& source, QSize device, QRect part) {
+  if (!CanDraw() || device.isEmpty() || g_stopped) return true;
+  SizedJob job;
+  QMutexLocker lock(&g_lock);
+  if (!PlanSized(source, device, part, &job)) return true;
+  if (g_sized.contains(job.cacheKey) || g_drawing.contains(job.cacheKey)) return true;
+  const QSize drawn = job.window.isEmpty() ? job.device : job.window.size();
+  const qint64 bytes = qint64(drawn.width()) * drawn.height() * 4;
+  if (g_sizedBytes + g_aheadBytes + bytes > g_budget) return false;
+  g_aheadBytes += bytes;
+  g_drawing.insert(job.cacheKey);
+  StartDrawing(job, bytes);
+  return true;
+}
+
+void StopDrawing() {
+  g_stopped = true;
 }
 
 void DrawPicturesNow() {

@@ -54,6 +54,15 @@ void DrawPicturesNow();
 // its size in device pixels.
 inline constexpr qint64 kPictureCacheBudget = 56ll * 1024 * 1024;
 void FitPictureCacheTo(QSize output);
+// Draws a picture at a size on a worker thread for a screen that is not shown
+// yet, only while the cache has room for it beside what it holds and what is
+// being drawn: it never pushes out a picture of the screen that stands.
+// False when there is no room; true when it is queued, in the cache already or
+// nothing to draw.
+bool DrawAhead(const QString& source, QSize device, QRect part = {});
+// The program is ending: drawings not started yet are dropped (one being drawn
+// ends by itself), so nothing holds up the exit.
+void StopDrawing();
 qint64 PictureCacheBudget();
 // What the cache holds now, in bytes of picture data, and how many pictures
 // were drawn for it so far (for measuring).

@@ -10,6 +10,7 @@
 #include "media/runtime.h"
 #include "resources/bitmaps.h"
 #include "resources/fonts.h"
+#include "ui/predraw.h"
 #include "ui/reader.h"
 #include "ui/screen.h"
 
@@ -40,6 +41,7 @@ void DrawPicture(QPainter* p, const QRectF& target, const QImage& image, Screen&
     const QRectF surface = item.mapRectFromScene(QRectF(0, 0, screen.WidthTw(), screen.HeightTw()));
     const QRect shown = whole & OnWholePixels(t.mapRect(surface));
     if (whole.isEmpty() || shown.isEmpty()) return;
+    NoteShownPicture(screen, source, item.mapRectToScene(target));
     const bool later = screen.Painting().timing == PictureTiming::Later;
     const QImage pic = res::PictureAt(source, whole.size(), shown.translated(-whole.topLeft()),
                                       later ? res::PictureWait::Later : res::PictureWait::Draw);

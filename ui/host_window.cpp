@@ -17,6 +17,7 @@
 #include "media/real_backend.h"
 #include "resources/bitmaps.h"
 #include "ui/keys.h"
+#include "ui/predraw.h"
 #include "ui/reader.h"
 #include "ui/screen.h"
 #include "ui/surface.h"
@@ -132,6 +133,8 @@ HostWindow::HostWindow(Stage& stage, RealPointer* pointer) : stage_(stage), poin
     if (++blankLooks_ >= 60) Unblank();
     UnblankWhenPlaced();
   });
+  // Pictures still waiting to be drawn do not hold up the end of the program.
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [] { res::StopDrawing(); });
   resize(640, 480);
   BlackNativeBackground(this);
 }
@@ -296,6 +299,15 @@ void HostWindow::paintEvent(QPaintEvent*) {
   if (stoodIn > 0) {
     res::DrawQueuedPictures();
     if (!sharpen_.isActive()) sharpen_.start();
+  } else if (shown_) {
+    // Once this screen is sharp, what comes after it is drawn for this size
+    // while it stands (once per screen and size: a mode switch draws again).
+    const QSize output = (QSizeF(viewport()->size()) * dpr).toSize();
+    if (aheadOf_ != shown_->Name() || aheadAt_ != output) {
+      aheadOf_ = shown_->Name();
+      aheadAt_ = output;
+      DrawAheadOf(aheadOf_, viewport()->size(), dpr);
+    }
   }
   if (!timePaints_ || !sinceTopChanged_.isValid() || !shown_) return;
   const double ms = sinceTopChanged_.nsecsElapsed() / 1e6;

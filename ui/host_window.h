@@ -59,6 +59,8 @@ class HostWindow : public QGraphicsView {
   bool blank_ = false;  // black while the window changes between full screen and a window
   QTimer unblank_;
   int blankLooks_ = 0;
+  QString aheadOf_;  // the screen and output size the next screens were last drawn ahead for
+  QSize aheadAt_;
   QTimer sharpen_;                        // repaints while pictures for this size are being drawn
   QMetaObject::Connection sceneChanged_;  // the shown scene's changes repaint the window
 };
