@@ -2,6 +2,7 @@
 // fitted surface, and the pictures drawn again at the size they are shown at.
 #include <QGuiApplication>
 #include <QImage>
+#include <QThreadPool>
 #include <QtTest>
 
 #include "maingame/simrun.h"
@@ -261,6 +262,40 @@ class SurfaceTest : public QObject {
       }
     }
     QVERIFY(res::PictureCacheBytes() > 0);
+  }
+
+  // Drawing ahead for the next screen takes only the room the cache has left:
+  // the standing screen's pictures stay, what does not fit is not drawn, what
+  // fits is there for the next paint without drawing it again, and once the
+  // program ends nothing more is drawn.
+  void drawingAheadKeepsWhatStands() {
+    res::FitPictureCacheTo(QSize(640, 480));
+    const QString bg = res::PictureSource(res::ScreenPicture("frmMenu.picBG"));
+    const QSize standing(3600, 2871);  // 41 MB of the 56
+    QVERIFY(!res::PictureAt(bg, standing).isNull());
+    QVERIFY(!res::DrawAhead(bg, QSize(3200, 2552)));  // 33 MB more: no room
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(res::PictureCacheBytes() <= res::PictureCacheBudget());
+    QVERIFY(!res::PictureAt(bg, standing, {}, res::PictureWait::Later).isNull());
+    QVERIFY(res::PictureAt(bg, QSize(3200, 2552), {}, res::PictureWait::Later).isNull());
+    res::DrawPicturesNow();  // the refused one, asked for Later, is drawn as the window would
+
+    const QImage bar = res::NamedBitmap("B-M");
+    const QSize next = bar.size() * 3;
+    const QRect part(10, 5, 200, 40);
+    QVERIFY(res::DrawAhead(res::PictureSource(bar), next, part));
+    QThreadPool::globalInstance()->waitForDone();
+    const qint64 drawn = res::PicturesDrawnAtSize();
+    const QImage ready = res::PictureAt(res::PictureSource(bar), next, part, res::PictureWait::Later);
+    QCOMPARE(ready.size(), part.size());
+    QCOMPARE(res::PicturesDrawnAtSize(), drawn);
+    QVERIFY(res::PictureCacheBytes() <= res::PictureCacheBudget());
+
+    res::StopDrawing();
+    QVERIFY(res::DrawAhead(res::PictureSource(bar), bar.size() * 4));
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(res::PicturesDrawnAtSize(), drawn);
+    QVERIFY(!res::PicturesBeingDrawn());
   }
 };
 
