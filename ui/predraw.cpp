@@ -115,6 +115,10 @@ void DrawAheadOf(const QString& shown, QSize output, qreal dpr) {
       // the output, each picture on whole device pixels, only what lies on it.
       const QRect surface = FittedSurface(k.surfaceTw, output);
       if (surface.isEmpty()) continue;
+      // A window shows the screen 1:1, with the pictures as they are.
+      if (std::abs(surface.width() * dpr * kTwipsPerPixel - k.surfaceTw.width()) < 1e-9 &&
+          std::abs(surface.height() * dpr * kTwipsPerPixel - k.surfaceTw.height()) < 1e-9)
+        continue;
       const double sx = surface.width() / k.surfaceTw.width(), sy = surface.height() / k.surfaceTw.height();
       const QRect onDevice = OnWholePixels(QRectF(QPointF(surface.topLeft()) * dpr, QSizeF(surface.size()) * dpr));
       for (Shown s : k.pictures) {
