@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
+#include <QPainter>
 #include <QPixmap>
 #include <QSet>
 #include <QThreadPool>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "art/art.h"
 #include "fonts.h"
@@ -217,6 +219,7 @@ QSet<QString> g_drawing;   // cache keys queued or being drawn on a worker threa
 QList<SizedJob> g_queued;  // asked for Later, not started yet
 qint64 g_aheadBytes = 0;   // what the drawings ahead under way will take
 std::atomic<bool> g_stopped{false};
+constexpr qint64 kBandPixels = 2 * 1024 * 1024;
 
 }  // namespace
 
@@ -285,7 +288,44 @@ bool DrawAhead(const QString& source, QSize device, QRect part) {
   if (g_sizedBytes + g_aheadBytes + bytes > g_budget) return false;
   g_aheadBytes += bytes;
   g_drawing.insert(job.cacheKey);
-  StartDrawing(job, bytes);
+  // A large picture is drawn in bands side by side, each on its own, so that
+  // the end of the program waits for one band at most, not a whole 8K picture.
+  const QRect area = job.window.isEmpty() ? QRect(QPoint(0, 0), job.device) : job.window;
+  const int bands = int(std::min<qint64>(64, (qint64(area.width()) * area.height() + kBandPixels - 1) / kBandPixels));
+  if (bands <= 1) {
+    StartDrawing(job, bytes);
+    return true;
+  }
+  struct Whole {
+    QImage img;
+    int left;
+    bool dropped = false;
+  };
+  auto whole = std::make_shared<Whole>(Whole{QImage(area.size(), QImage::Format_RGB32), bands});
+  for (int i = 0; i < bands; ++i) {
+    const int top = area.height() * i / bands, bottom = area.height() * (i + 1) / bands;
+    SizedJob band = job;
+    band.window = QRect(area.x(), area.y() + top, area.width(), bottom - top);
+    QThreadPool::globalInstance()->start([job, band, top, whole, bytes] {
+      const QImage img = g_stopped ? QImage() : DrawSized(band);
+      {
+        QMutexLocker lock(&g_lock);
+        if (img.isNull()) {
+          whole->dropped = true;
+        } else {
+          QPainter p(&whole->img);
+          p.setCompositionMode(QPainter::CompositionMode_Source);
+          p.drawImage(0, top, img);
+        }
+        if (--whole->left > 0) return;
+        g_drawing.remove(job.cacheKey);
+        g_aheadBytes -= bytes;
+        if (!whole->dropped) Keep(job.cacheKey, whole->img);
+      }
+      QMutexLocker landed(&g_landedLock);
+      g_landed.wakeAll();
+    });
+  }
   return true;
 }
 

@@ -291,10 +291,23 @@ class SurfaceTest : public QObject {
     QCOMPARE(res::PicturesDrawnAtSize(), drawn);
     QVERIFY(res::PictureCacheBytes() <= res::PictureCacheBudget());
 
+    // A large one is drawn in bands that make the same picture as one drawing.
+    const QSize large(1800, 1436);
+    const QRect most(0, 1, 1800, 1435);
+    const QImage inOne = res::PictureAt(bg, large).copy(most);
+    QVERIFY(res::DrawAhead(bg, large, most));
+    QThreadPool::globalInstance()->waitForDone();
+    const QImage inBands = res::PictureAt(bg, large, most, res::PictureWait::Later);
+    QCOMPARE(inBands.size(), most.size());
+    const double apart = MeanDifference(inBands, inOne, inBands.rect());
+    QVERIFY2(apart < 0.05, qPrintable(QString::number(apart)));
+
+    const qint64 beforeEnd = res::PicturesDrawnAtSize();
     res::StopDrawing();
     QVERIFY(res::DrawAhead(res::PictureSource(bar), bar.size() * 4));
+    QVERIFY(res::DrawAhead(bg, QSize(2400, 1914)));  // in bands
     QThreadPool::globalInstance()->waitForDone();
-    QCOMPARE(res::PicturesDrawnAtSize(), drawn);
+    QCOMPARE(res::PicturesDrawnAtSize(), beforeEnd);
     QVERIFY(!res::PicturesBeingDrawn());
   }
 };
