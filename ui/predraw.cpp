@@ -25,20 +25,26 @@ struct Known {
 
 // What the menu and the main game show when they first come up, before either
 // has been seen: the menu's background and the main game's still, bars,
-// lifelines, ladder and menu strip, where their screens put them. Their sizes are the
-// pictures' own, found when they are drawn ahead.
+// lifelines, ladder and menu strip, where their screens put them. Their sizes
+// are the pictures' own, found when they are drawn ahead.
 QHash<QString, Known> Seeded() {
   // clang-format off
   const struct { const char* screen; const char* source; double x, y; } seeds[] = {
-      {"frmMenu", "screen:frmMenu.picBG", -1200, -1185},
-      {"frmMain", "named:FADE1", 870, 315},    {"frmMain", "named:ZADANI", 0, 4440},    {"frmMain", "named:S00", 6840, -20},
-      {"frmMain", "named:S01", 6840, -20},     {"frmMain", "named:N-5050", 1440, 3600},
-      {"frmMain", "named:N-TEL", 2880, 3600},  {"frmMain", "named:N-DIV", 4320, 3600},
-      {"frmMain", "named:A-M", 0, 5880},       {"frmMain", "named:B-M", 4800, 5880},
-      {"frmMain", "named:C-M", 0, 6600},       {"frmMain", "named:D-M", 4800, 6600},
-      {"frmMain", "screen:frmMain.picMenu(1)", 120, 105},
-      {"frmMain", "screen:frmMain.picMenu(2)", 1155, 105},
-      {"frmMain", "screen:frmMain.picMenu(3)", 3060, 105},
+      {"frmMenu", "screen:frmMenu.picBG",         -1200, -1185},
+      {"frmMain", "named:FADE1",                    870,   315},
+      {"frmMain", "named:ZADANI",                     0,  4440},
+      {"frmMain", "named:S00",                     6840,   -20},
+      {"frmMain", "named:S01",                     6840,   -20},
+      {"frmMain", "named:N-5050",                  1440,  3600},
+      {"frmMain", "named:N-TEL",                   2880,  3600},
+      {"frmMain", "named:N-DIV",                   4320,  3600},
+      {"frmMain", "named:A-M",                        0,  5880},
+      {"frmMain", "named:B-M",                     4800,  5880},
+      {"frmMain", "named:C-M",                        0,  6600},
+      {"frmMain", "named:D-M",                     4800,  6600},
+      {"frmMain", "screen:frmMain.picMenu(1)",      120,   105},
+      {"frmMain", "screen:frmMain.picMenu(2)",     1155,   105},
+      {"frmMain", "screen:frmMain.picMenu(3)",     3060,   105},
   };
   // clang-format on
   QHash<QString, Known> known;
