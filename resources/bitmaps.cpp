@@ -13,6 +13,9 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 
 #include "art/art.h"
@@ -322,6 +325,11 @@ bool DrawAhead(const QString& source, QSize device, QRect part) {
         g_aheadBytes -= bytes;
         if (!whole->dropped) Keep(job.cacheKey, whole->img);
       }
+#ifdef __GLIBC__
+      // The bands' memory, freed on many threads, goes back to the system
+      // instead of staying with each thread's heap.
+      malloc_trim(0);
+#endif
       QMutexLocker landed(&g_landedLock);
       g_landed.wakeAll();
     });
