@@ -124,24 +124,9 @@ class MutedPlayer : public PlayerBackend {
   std::shared_ptr<MuteState> mute_;
 };
 
-}  // namespace
-
-namespace {
-
-// Without the media module nothing plays; the screens go on as with a missing file.
-class SilentPlayer : public PlayerBackend {
- public:
-  void SetFile(const QString&) override {}
-  void Play() override {}
-  void Stop() override {}
-  void SetRate(double) override {}
-  void SetLooping(bool) override {}
-  void Place(double, double, double, double) override {}
-  void SetVisibleClip(bool) override {}
-};
-
 std::unique_ptr<PlayerBackend> NewPlayer(QGraphicsItem* parentItem, const std::shared_ptr<MuteState>& mute) {
   const media::AvStack* av = media::Av();
+  // Without the media module nothing plays; the screens go on as with a missing file.
   if (!av) return std::make_unique<SilentPlayer>();
   return std::make_unique<MutedPlayer>(av->createPlayer(parentItem), mute);
 }

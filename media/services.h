@@ -57,6 +57,19 @@ class PlayerBackend {
   virtual void SetVisibleClip(bool visible) = 0;
 };
 
+// A player that plays nothing: the driver's (its journal tells what a player is
+// asked), and the real one's when the media module cannot be loaded.
+class SilentPlayer : public PlayerBackend {
+ public:
+  void SetFile(const QString&) override {}
+  void Play() override {}
+  void Stop() override {}
+  void SetRate(double) override {}
+  void SetLooping(bool) override {}
+  void Place(double, double, double, double) override {}
+  void SetVisibleClip(bool) override {}
+};
+
 class MediaBackend : public RuntimeBound {
  public:
   // `owner` is "frmX.PLAYER"; `parentItem` holds the clip picture of a visible player.

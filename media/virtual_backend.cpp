@@ -87,21 +87,8 @@ QDateTime VirtualCalendar::Now() {
   return base_.addMSecs(Clock ? Clock() - baseTick_ : 0);
 }
 
-namespace {
-class VirtualPlayer : public PlayerBackend {
- public:
-  void SetFile(const QString&) override {}
-  void Play() override {}
-  void Stop() override {}
-  void SetRate(double) override {}
-  void SetLooping(bool) override {}
-  void Place(double, double, double, double) override {}
-  void SetVisibleClip(bool) override {}
-};
-}  // namespace
-
 std::unique_ptr<PlayerBackend> VirtualMedia::CreatePlayer(const QString&, QGraphicsItem*) {
-  return std::make_unique<VirtualPlayer>();
+  return std::make_unique<SilentPlayer>();
 }
 
 void VirtualMedia::PlaySoundAsync(const QString& absolutePath) {

@@ -7,11 +7,8 @@ src="$1"
 script="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp "$src/otazovna" "$work/"
-cp -r "$src/qst" "$src/gfx" "$src/sfx" "$work/" 2>/dev/null
-[ -f "$src/gfx.ini" ] && cp "$src/gfx.ini" "$work/"
-mkdir -p "$work/logs" "$work/save"
-printf '1-1\r\n' > "$work/start.dat"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/program_folder.sh"
+copy_program_folder "$src" "$work"
 
 cat > "$work/run.sh" <<'INNER'
 #!/usr/bin/env bash

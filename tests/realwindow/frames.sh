@@ -25,13 +25,10 @@ fail() {
 }
 for tool in Xvfb openbox ffmpeg xdotool; do command -v "$tool" >/dev/null || fail "$tool is missing"; done
 
-mkdir -p "$work/game"
-cp "$src/otazovna" "$work/game/"
-cp -r "$src/qst" "$src/gfx" "$src/sfx" "$work/game/" 2>/dev/null
-[ -f "$src/gfx.ini" ] && cp "$src/gfx.ini" "$work/game/"
-mkdir -p "$work/game/logs" "$work/game/save" "$work/runtime"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/program_folder.sh"
+copy_program_folder "$src" "$work/game"
+mkdir -p "$work/runtime"
 chmod 700 "$work/runtime"
-printf '1-1\r\n' > "$work/game/start.dat"
 
 # The frames are judged at 1/20 (1080p) or 1/40 (4K) of the display, 96 x 54 pixels of
 # grey averaged over their areas: columns 0 ... 11 and 84 ... 95 lie wholly beside the

@@ -10,13 +10,9 @@ src="$1"
 desktop="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../common/program_folder.sh"
 # A program folder of its own: the game writes its logs there.
-cp "$src/otazovna" "$work/"
-cp -r "$src/qst" "$src/gfx" "$src/sfx" "$work/" 2>/dev/null
-[ -f "$src/gfx.ini" ] && cp "$src/gfx.ini" "$work/"
-mkdir -p "$work/logs" "$work/save"
-# Skip the display-mode question so the game goes on to its screens by itself.
-printf '1-1\r\n' > "$work/start.dat"
+copy_program_folder "$src" "$work"
 # The class the desktop looks for: StartupWMClass, or else the entry's own name.
 class="$(sed -n 's/^StartupWMClass=//p' "$desktop")"
 [ -n "$class" ] || class="$(basename "$desktop" .desktop)"
